@@ -1,0 +1,128 @@
+#pragma once
+
+#include <span>
+
+#include "board/Placement.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Menu.h"
+
+namespace avl::app {
+
+using platform::TDragState;
+using platform::TImage;
+using platform::TMainMenu;
+using platform::TMenuItem;
+using platform::TMouseButton;
+using platform::TObject;
+using platform::TShape;
+using platform::TShiftState;
+
+// The board's one form: its components, the grab point, and the handlers that the stored
+// description binds to the controls, the menu items and the form itself.
+class TForm1 : public platform::TForm {
+ public:
+  // Creates the form from its stored description (properties, the 29 controls in stacking
+  // order, the menu), binds every handler by name and runs the creation event, which puts every
+  // piece home.
+  TForm1();
+
+  TImage* Knotenx = nullptr;
+  TImage* Knoteny = nullptr;
+  TImage* Knotenz = nullptr;
+  TImage* holz_links = nullptr;
+  TImage* holz_rechts = nullptr;
+  TImage* holz6 = nullptr;
+  TImage* holz5 = nullptr;
+  TImage* holz4 = nullptr;
+  TImage* holz3 = nullptr;
+  TImage* holz2 = nullptr;
+  TImage* holz1 = nullptr;
+  TImage* baumh_1_2 = nullptr;
+  TImage* baumh_3_4 = nullptr;
+  TImage* baumh_1_1 = nullptr;
+  TImage* baumh_3_3 = nullptr;
+  TImage* baumh_2_2 = nullptr;
+  TImage* baumh_3_2 = nullptr;
+  TImage* baumh_2_1 = nullptr;
+  TImage* baumh_3_1 = nullptr;
+  TImage* Schrifth = nullptr;
+  TImage* Schrifth_1_2 = nullptr;
+  TImage* Schrifth_1_1 = nullptr;
+  TImage* Schrifth_2_4 = nullptr;
+  TImage* Schrifth_2_3 = nullptr;
+  TImage* Schrifth_2_2 = nullptr;
+  TImage* Schrifth_2_1 = nullptr;
+  TMainMenu* MainMenu1 = nullptr;
+  TMenuItem* Balance01 = nullptr;
+  TMenuItem* Balance11 = nullptr;
+  TMenuItem* Balance12 = nullptr;
+  TMenuItem* Balance21 = nullptr;
+  TMenuItem* Balance22 = nullptr;
+  TMenuItem* Fall411 = nullptr;
+  TMenuItem* Fall421 = nullptr;
+  TMenuItem* FAll431 = nullptr;
+  TMenuItem* Fall511 = nullptr;
+  TMenuItem* Fall41 = nullptr;
+  TMenuItem* FAll51 = nullptr;
+  TMenuItem* Fall521 = nullptr;
+  TMenuItem* Fall531 = nullptr;
+  TImage* baumh_4_1 = nullptr;
+  TImage* baumh_4_2 = nullptr;
+  TShape* Shape1 = nullptr;
+  TMenuItem* Fall432 = nullptr;
+  TMenuItem* Fall4311 = nullptr;
+  TMenuItem* Fall4321 = nullptr;
+  TMenuItem* Fall4331 = nullptr;
+  TMenuItem* MI_Grundstellung = nullptr;
+  TMenuItem* Fall5311 = nullptr;
+  TMenuItem* Fall5321 = nullptr;
+  TMenuItem* Fall5331 = nullptr;
+  TMenuItem* Fall532 = nullptr;
+
+  // Dragging: the dragged piece (Source) follows the pointer by the grab point.
+  void KnotenxDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State,
+                       bool& Accept);
+  void FormDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  // Records where the pointer is inside the piece it moves over: the grab point.
+  void KnotenxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  // A left press drags the edge, any other button turns it over.
+  void holz8MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  void Balance01Click(TObject* Sender);
+  void Balance11Click(TObject* Sender);
+  void Balance12Click(TObject* Sender);
+  void Fall41Click(TObject* Sender);
+  void Fall411Click(TObject* Sender);
+  void Fall421Click(TObject* Sender);
+  void Fall432Click(TObject* Sender);
+  void Fall4311Click(TObject* Sender);
+  void Fall4321Click(TObject* Sender);
+  void Fall4331Click(TObject* Sender);
+  void MI_GrundstellungClick(TObject* Sender);
+  void FAll51Click(TObject* Sender);
+  void Fall511Click(TObject* Sender);
+  void Fall521Click(TObject* Sender);
+  void Fall532Click(TObject* Sender);
+  void Fall5311Click(TObject* Sender);
+  void Fall5321Click(TObject* Sender);
+  void Fall5331Click(TObject* Sender);
+
+  // The grab point, for those who watch the board (it is written only by KnotenxMouseMove).
+  int grabX() const { return GrabX; }
+  int grabY() const { return GrabY; }
+
+ private:
+  // Puts every piece at its home on the palette and every edge leaning left.
+  void Grundstellung();
+  // What every case command does: the home layout, then the case's placements in order.
+  void RunCase(std::span<const board::Placement> table);
+
+  void bindComponents();
+  void bindHandlers();
+
+  int GrabX = 0;
+  int GrabY = 0;
+};
+
+}  // namespace avl::app

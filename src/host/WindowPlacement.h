@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace avl::host {
+
+// The window's outer size, frame, title bar and menu bar included.
+inline constexpr QSize kOuterSize{900, 700};
+// What the client area below the menu bar must show at least: the palette, the divider and
+// every case layout.
+inline constexpr QSize kMinimumBoardSize{844, 633};
+
+// The outer top-left corner at the first showing: centred on the screen, half the free width
+// and height rounded down, never left of or above the screen's corner.
+inline QPoint centredCorner(const QRect& screen, QSize outer = kOuterSize) {
+  const int freeWidth = screen.width() - outer.width();
+  const int freeHeight = screen.height() - outer.height();
+  return {screen.x() + (freeWidth > 0 ? freeWidth / 2 : 0),
+          screen.y() + (freeHeight > 0 ? freeHeight / 2 : 0)};
+}
+
+// The size inside the frame that gives the outer size, never so small that the board below a
+// menu bar of the given height shows less than its minimum.
+inline QSize clientSizeFor(const QMargins& frame, int menuBarHeight, QSize outer = kOuterSize) {
+  const int width = outer.width() - frame.left() - frame.right();
+  const int height = outer.height() - frame.top() - frame.bottom();
+  return {std::max(width, kMinimumBoardSize.width()),
+          std::max(height, kMinimumBoardSize.height() + menuBarHeight)};
+}
+
+}  // namespace avl::host

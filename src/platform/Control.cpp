@@ -1,0 +1,39 @@
+#include "platform/Control.h"
+
+#include <cassert>
+
+#include "platform/Form.h"
+
+namespace avl::platform {
+
+void TControl::SetLeft(int value) {
+  changeBounds({value, top_, width_, height_});
+}
+void TControl::SetTop(int value) {
+  changeBounds({left_, value, width_, height_});
+}
+void TControl::SetBounds(int left, int top, int width, int height) {
+  changeBounds({left, top, width, height});
+}
+
+void TControl::changeBounds(Rect bounds) {
+  if (bounds == BoundsRect()) return;
+  const Rect old = BoundsRect();
+  left_ = bounds.left;
+  top_ = bounds.top;
+  width_ = bounds.width;
+  height_ = bounds.height;
+  if (parent_ && Visible) {
+    parent_->Invalidate(old);
+    parent_->Invalidate(BoundsRect());
+  }
+}
+
+void TControl::BeginDrag(bool Immediate) {
+  // Every drag on this board starts at once, so no distance threshold is ever waited for.
+  assert(Immediate);
+  (void)Immediate;
+  if (parent_) parent_->beginDragOf(*this);
+}
+
+}  // namespace avl::platform

@@ -1,0 +1,44 @@
+#include "platform/Form.h"
+
+#include <ranges>
+
+namespace avl::platform {
+
+void TForm::adopt(std::unique_ptr<TControl> control) {
+  control->parent_ = this;
+  controls_.push_back(control.get());
+  if (control->Visible) Invalidate(control->BoundsRect());
+  components_.push_back(std::move(control));
+}
+
+TComponent* TForm::FindComponent(std::string_view name) const {
+  for (const auto& component : components_)
+    if (component->Name == name) return component.get();
+  return nullptr;
+}
+
+TControl* TForm::ControlAtPos(Point p, bool AllowDisabled) const {
+  for (TControl* control : std::views::reverse(controls_)) {
+    if (!control->Visible || (!control->Enabled && !AllowDisabled)) continue;
+    if (control->BoundsRect().contains(p)) return control;
+  }
+  return nullptr;
+}
+
+void TForm::Invalidate(const Rect& r) {
+  dirty_.add(r);
+}
+
+void TForm::PaintArea(FrameBuffer& frame, const Rect& area) const {
+  Canvas background(frame, area);
+  if (background.clip().empty()) return;
+  background.fillRect(background.clip(), Color);
+  for (const TControl* control : controls_) {
+    if (!control->Visible) continue;
+    Canvas canvas(frame, background.clip().intersected(control->BoundsRect()));
+    if (canvas.clip().empty()) continue;
+    control->Paint(canvas);
+  }
+}
+
+}  // namespace avl::platform
