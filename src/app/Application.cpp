@@ -2,6 +2,8 @@
 
 namespace avl::app {
 
+Application::Application(const platform::Clock& clock) : input_(form_, clock) {}
+
 void Application::resizeClient(int width, int height) {
   if (width == frame_.width() && height == frame_.height()) return;
   frame_.resize(width, height);

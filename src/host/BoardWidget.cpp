@@ -1,8 +1,17 @@
 #include "host/BoardWidget.h"
 
+#include <cmath>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include "host/InputTranslation.h"
 
 namespace avl::host {
 
@@ -14,18 +23,49 @@ QImage frameView(const platform::FrameBuffer& frame) {
                 static_cast<qsizetype>(frame.bytesPerLine()), QImage::Format_RGB32);
 }
 
+Qt::CursorShape shapeOf(platform::TCursor cursor) {
+  switch (cursor) {
+    case platform::TCursor::crDrag:
+      return Qt::DragMoveCursor;
+    case platform::TCursor::crNoDrop:
+      return Qt::ForbiddenCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+QPoint wholePixels(QPointF p) {
+  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
 }  // namespace
 
-BoardWidget::BoardWidget(app::Application& board, QWidget* parent)
-    : QWidget(parent), board_(board) {
+BoardWidget::BoardWidget(app::Application& board, const platform::Clock& clock, QWidget* parent)
+    : QWidget(parent), board_(board), clock_(clock) {
+  setObjectName(QStringLiteral("board"));
   // Every pixel comes from the core's frame, so Qt need not clear anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  hintTimer_.setSingleShot(true);
+  connect(&hintTimer_, &QTimer::timeout, this, [this] {
+    board_.input().tick();
+    showChanges();
+  });
+  qApp->installEventFilter(this);
+}
+
+BoardWidget::~BoardWidget() {
+  qApp->removeEventFilter(this);
+  if (dragShapeShown_) QGuiApplication::restoreOverrideCursor();
 }
 
 void BoardWidget::showChanges() {
   for (const platform::Rect& area : board_.repaint())
     update(QRect(area.left, area.top, area.width, area.height));
+  showPointerShape();
+  showHint();
+  scheduleHintTimer();
 }
 
 QImage BoardWidget::frameImage() const {
@@ -41,6 +81,129 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 void BoardWidget::resizeEvent(QResizeEvent* event) {
   board_.resizeClient(event->size().width(), event->size().height());
   showChanges();
+}
+
+platform::PointerPosition BoardWidget::pointerOf(const QMouseEvent& event) const {
+  const QRect boardOnScreen(mapToGlobal(QPoint(0, 0)), size());
+  return toPointer(wholePixels(event.position()), wholePixels(event.globalPosition()),
+                   boardOnScreen, window()->frameGeometry());
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+  platform::InputRouter& input = board_.input();
+  // A drag always holds the left button; moving without it means the release went elsewhere.
+  if (input.dragging() && !(event->buttons() & Qt::LeftButton))
+    input.captureLost();
+  else
+    input.pointerMoved(pointerOf(*event), toShift(event->modifiers(), event->buttons()));
+  showChanges();
+}
+
+void BoardWidget::press(QMouseEvent* event, bool doubleClick) {
+  board_.input().buttonPressed(toButton(event->button()), pointerOf(*event),
+                               toShift(event->modifiers(), event->buttons(), doubleClick));
+  showChanges();
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+  press(event, false);
+}
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  press(event, true);
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+  board_.input().buttonReleased(toButton(event->button()), pointerOf(*event));
+  showChanges();
+}
+
+void BoardWidget::leaveEvent(QEvent*) {
+  board_.input().pointerLeft();
+  showChanges();
+}
+
+bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
+  platform::InputRouter& input = board_.input();
+  // Each event reaches its window first; handling it there handles it once.
+  const bool atWindow = watched->isWindowType();
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      if (!atWindow) break;
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool dragging = input.dragging();
+      const platform::Key which = toKey(key->key());
+      if (event->type() == QEvent::KeyPress)
+        input.keyPressed(which);
+      else
+        input.keyReleased(which);
+      showChanges();
+      // Esc and Ctrl belong to a running drag and nobody else.
+      if (dragging && which != platform::Key::Other) return true;
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      if (!atWindow) break;
+      input.otherInput();
+      showChanges();
+      break;
+    case QEvent::WindowDeactivate:
+      if (watched != window() || !input.holdsPointer()) break;
+      input.captureLost();
+      showChanges();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void BoardWidget::showPointerShape() {
+  const platform::InputRouter& input = board_.input();
+  const QCursor shape(shapeOf(input.cursor()));
+  // While a drag runs its shape shows everywhere: over the menu bar and outside the window too.
+  if (input.dragging()) {
+    if (dragShapeShown_) {
+      QGuiApplication::changeOverrideCursor(shape);
+    } else {
+      QGuiApplication::setOverrideCursor(shape);
+      grabKeyboard();
+      dragShapeShown_ = true;
+    }
+    return;
+  }
+  if (dragShapeShown_) {
+    QGuiApplication::restoreOverrideCursor();
+    releaseKeyboard();
+    dragShapeShown_ = false;
+  }
+  if (cursor().shape() != shape.shape()) setCursor(shape);
+}
+
+void BoardWidget::showHint() {
+  const auto& shown = board_.input().hints().shown();
+  if (!shown) {
+    if (hint_.isVisible()) hint_.hide();
+    return;
+  }
+  const QString text = QString::fromStdString(shown->text);
+  const QPoint below = mapToGlobal(QPoint(shown->at.x, shown->at.y));
+  if (hint_.isVisible() && hint_.text() == text && hintAnchor_ == below) return;
+  hintAnchor_ = below;
+  hint_.showBelow(text, below);
+}
+
+void BoardWidget::scheduleHintTimer() {
+  const auto deadline = board_.input().hints().nextDeadline();
+  if (!deadline) {
+    hintTimer_.stop();
+    return;
+  }
+  const auto wait = *deadline - clock_.now();
+  hintTimer_.start(static_cast<int>(std::max<long long>(wait.count(), 0)));
 }
 
 }  // namespace avl::host

@@ -1,32 +1,57 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include "app/Application.h"
+#include "host/HintWindow.h"
 
 namespace avl::host {
 
 // The form's client area: shows the frames the core paints, pixel for pixel, with the form's
-// origin at the widget's top-left corner.
+// origin at the widget's top-left corner, and hands the pointer, buttons and keys to the core.
+// After every core call it shows what changed, the pointer shape and the hint the core asks
+// for.
 class BoardWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BoardWidget(app::Application& board, QWidget* parent = nullptr);
+  BoardWidget(app::Application& board, const platform::Clock& clock, QWidget* parent = nullptr);
+  ~BoardWidget() override;
 
   // Called once a core handler has returned: paints what it changed into the core's frame and
-  // asks Qt to show just those areas.
+  // asks Qt to show just those areas; then shows the core's pointer shape and hint.
   void showChanges();
 
   // The core's frame as an image (a copy).
   QImage frameImage() const;
+  const HintWindow& hintWindow() const { return hint_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  // Keys, presses elsewhere, wheel turns and the window losing the pointer reach the core
+  // whatever widget has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  platform::PointerPosition pointerOf(const QMouseEvent& event) const;
+  void press(QMouseEvent* event, bool doubleClick);
+  void showPointerShape();
+  void showHint();
+  void scheduleHintTimer();
+
   app::Application& board_;
+  const platform::Clock& clock_;
+  HintWindow hint_;
+  QPoint hintAnchor_;
+  QTimer hintTimer_;
+  bool dragShapeShown_ = false;
 };
 
 }  // namespace avl::host

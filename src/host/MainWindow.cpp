@@ -16,10 +16,10 @@ namespace {
 constexpr int kFramingWaitMs = 3000;
 }  // namespace
 
-MainWindow::MainWindow(app::Application& board, QWidget* parent)
+MainWindow::MainWindow(app::Application& board, const platform::Clock& clock, QWidget* parent)
     : QMainWindow(parent), board_(board) {
   setWindowTitle(QString::fromStdString(board_.form().Caption));
-  boardWidget_ = new BoardWidget(board_, this);
+  boardWidget_ = new BoardWidget(board_, clock, this);
   setCentralWidget(boardWidget_);
 
   // The menu stays inside the window on every platform: its height is part of the outer size.

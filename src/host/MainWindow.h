@@ -13,7 +13,7 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(app::Application& board, QWidget* parent = nullptr);
+  MainWindow(app::Application& board, const platform::Clock& clock, QWidget* parent = nullptr);
 
   // The first showing: centred on the primary screen with the outer size of the stored
   // description, the home layout already in place.

@@ -1,10 +1,18 @@
 #include "platform/Control.h"
 
 #include <cassert>
+#include <cstdint>
 
 #include "platform/Form.h"
 
 namespace avl::platform {
+
+Point toLocal(Point formPoint, const TControl& control) {
+  const auto wrapDifference = [](int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+  };
+  return {wrapDifference(formPoint.x, control.Left()), wrapDifference(formPoint.y, control.Top())};
+}
 
 void TControl::SetLeft(int value) {
   changeBounds({value, top_, width_, height_});

@@ -9,6 +9,11 @@
 namespace avl::platform {
 
 class TForm;
+class TControl;
+
+// A point in form coordinates as the control sees it: the offset from its top-left corner,
+// wrapping like the 32-bit integers it is made of.
+Point toLocal(Point formPoint, const TControl& control);
 
 // Something the form owns and knows by name: a control or a menu item.
 class TComponent : public TObject {

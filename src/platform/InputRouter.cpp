@@ -1,0 +1,111 @@
+#include "platform/InputRouter.h"
+
+namespace avl::platform {
+
+namespace {
+
+TMouseButton toMouseButton(Button button) {
+  switch (button) {
+    case Button::Right:
+      return TMouseButton::mbRight;
+    case Button::Middle:
+      return TMouseButton::mbMiddle;
+    default:
+      return TMouseButton::mbLeft;
+  }
+}
+
+}  // namespace
+
+InputRouter::InputRouter(TForm& form, const Clock& clock)
+    : form_(form), drag_(form), hints_(clock) {
+  form_.SetDragStarter([this](TControl& control) { startDrag(control); });
+}
+
+InputRouter::~InputRouter() {
+  form_.SetDragStarter(nullptr);
+}
+
+void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
+  last_ = pointer;
+  if (drag_.active()) {
+    drag_.step(pointer);
+    return;
+  }
+  if (pointer.area != PointerArea::Client) {
+    hints_.pointerLeft();
+    return;
+  }
+  // After a press on the bare form or the divider, moves go to what was pressed, which takes
+  // no notice of them.
+  if (pressHeld_) return;
+  TControl* control = controlAt(pointer.at);
+  cursor_ = control ? control->Cursor : TCursor::crDefault;
+  hints_.pointerMoved(control && showsHint(*control, form_.ShowHint) ? control : nullptr,
+                      pointer.at);
+  if (!control || !control->OnMouseMove) return;
+  const Point local = toLocal(pointer.at, *control);
+  control->OnMouseMove(control, Shift, local.x, local.y);
+}
+
+void InputRouter::pointerLeft() {
+  if (drag_.active() || pressHeld_) return;
+  hints_.pointerLeft();
+}
+
+void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftState Shift) {
+  last_ = pointer;
+  hints_.dismiss();
+  if (drag_.active() || pressHeld_) return;  // the pointer belongs to the drag or the press
+  if (pointer.area != PointerArea::Client || button == Button::Other) return;
+  TControl* control = controlAt(pointer.at);
+  if (button == Button::Left) {
+    if (control && control->DragMode == TDragMode::dmAutomatic) {
+      startDrag(*control);
+      return;
+    }
+    if (!control || !control->OnMouseDown) {
+      pressHeld_ = true;
+      return;
+    }
+  }
+  if (!control || !control->OnMouseDown) return;
+  const Point local = toLocal(pointer.at, *control);
+  control->OnMouseDown(control, toMouseButton(button), Shift, local.x, local.y);
+}
+
+void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
+  last_ = pointer;
+  hints_.dismiss();
+  if (drag_.active()) {
+    // The release position is never applied by itself: the piece stays where the last step
+    // put it.
+    if (button == Button::Left || button == Button::Right) drag_.end();
+    return;
+  }
+  if (button == Button::Left) pressHeld_ = false;
+}
+
+void InputRouter::keyPressed(Key key) {
+  hints_.dismiss();
+  if (!drag_.active()) return;
+  if (key == Key::Escape) drag_.end();
+  if (key == Key::Control) drag_.repeatStep();
+}
+
+void InputRouter::keyReleased(Key key) {
+  hints_.dismiss();
+  if (drag_.active() && key == Key::Control) drag_.repeatStep();
+}
+
+void InputRouter::captureLost() {
+  pressHeld_ = false;
+  drag_.end();
+}
+
+void InputRouter::startDrag(TControl& control) {
+  hints_.dismiss();
+  drag_.begin(control, last_, cursor());
+}
+
+}  // namespace avl::platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/DragController.h"
+#include "platform/Form.h"
+#include "platform/HintService.h"
+#include "platform/Pointer.h"
+
+namespace avl::platform {
+
+// Turns the window system's pointer, button and key input into what the form's controls see:
+// mouse moves and presses for the control under the pointer, drags, and hints.
+//
+// | state    | input                                  | what happens                          |
+// |----------|----------------------------------------|---------------------------------------|
+// | idle     | move in the client area                | OnMouseMove of the control under it   |
+// | idle     | left press on a control that drags     | a drag starts, no mouse-down reported |
+// |          | itself (dmAutomatic)                   |                                       |
+// | idle     | any other press on a control           | its OnMouseDown (an edge may start a  |
+// |          |                                        | drag or turn over)                    |
+// | idle     | left press on the bare form or a       | that control holds the pointer until  |
+// |          | control without OnMouseDown            | the left release: moves reach no one  |
+// | dragging | pointer move, anywhere                 | drag-over step                        |
+// | dragging | Ctrl pressed or released               | drag-over step at the last position   |
+// | dragging | left or right release                  | the drag ends (drop)                  |
+// | dragging | Esc, or the pointer capture lost       | the drag ends (cancel)                |
+// | dragging | any press, middle release, other keys  | nothing                               |
+class InputRouter {
+ public:
+  InputRouter(TForm& form, const Clock& clock);
+  ~InputRouter();
+  InputRouter(const InputRouter&) = delete;
+  InputRouter& operator=(const InputRouter&) = delete;
+
+  void pointerMoved(PointerPosition pointer, TShiftState Shift = 0);
+  // The pointer left the client area while no button holds it.
+  void pointerLeft();
+  // A press in the client area; the second press of a double click carries ssDouble in Shift.
+  void buttonPressed(Button button, PointerPosition pointer, TShiftState Shift);
+  void buttonReleased(Button button, PointerPosition pointer);
+  void keyPressed(Key key);
+  void keyReleased(Key key);
+  // A wheel turn anywhere, or a press or release outside the client area: only closes the hint.
+  void otherInput() { hints_.dismiss(); }
+  // Another window took the pointer capture.
+  void captureLost();
+  // Time has passed: the hint opens or closes when due.
+  void tick() { hints_.tick(); }
+
+  bool dragging() const { return drag_.active(); }
+  const DragController& drag() const { return drag_; }
+  // Whether a press holds the pointer until its release (a drag does too).
+  bool holdsPointer() const { return drag_.active() || pressHeld_; }
+  TCursor cursor() const { return drag_.active() ? drag_.cursor() : cursor_; }
+  const HintService& hints() const { return hints_; }
+
+ private:
+  void startDrag(TControl& control);
+  TControl* controlAt(Point at) const { return form_.ControlAtPos(at, false); }
+
+  TForm& form_;
+  DragController drag_;
+  HintService hints_;
+  PointerPosition last_;
+  TCursor cursor_ = TCursor::crDefault;
+  bool pressHeld_ = false;
+};
+
+}  // namespace avl::platform

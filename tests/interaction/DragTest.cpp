@@ -1,0 +1,294 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Application.h"
+#include "board/Board.h"
+#include "support/BoardState.h"
+#include "support/FakeClock.h"
+#include "support/InputScript.h"
+
+namespace avl::interaction {
+namespace {
+
+using namespace testing::input;
+using platform::TCursor;
+
+constexpr Button L = Button::Left;
+
+class DragTest : public ::testing::Test {
+ protected:
+  app::TForm1& form() { return board.form(); }
+  platform::InputRouter& router() { return board.input(); }
+  const platform::TControl& piece(const std::string& name) {
+    return dynamic_cast<const platform::TControl&>(*form().FindComponent(name));
+  }
+  platform::Point at(const std::string& name) { return {piece(name).Left(), piece(name).Top()}; }
+
+  testing::FakeClock clock;
+  app::Application board{clock};
+};
+
+// Scripts of what the user does, from the home layout: Knotenx lies at (10, 10), 50 x 51.
+struct Script {
+  const char* name;
+  std::vector<Event> events;
+  const char* piece;
+  platform::Point expected;  // the piece's Left and Top afterwards
+  bool dragging;             // whether a drag still runs
+  TCursor cursor;            // the pointer shape afterwards
+};
+
+const Script kScripts[] = {
+    {"taken at (20, 25) inside, pointer to (300, 200)",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}},
+     "Knotenx",
+     {280, 175},
+     true,
+     TCursor::crDrag},
+    {"the first step leaves an up-to-date piece where it is",
+     {Move{30, 35}, Press{L, 30, 35}},
+     "Knotenx",
+     {10, 10},
+     true,
+     TCursor::crDrag},
+    {"dropped where the last step put it",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Release{L, 305, 210}},
+     "Knotenx",
+     {280, 175},
+     false,
+     TCursor::crDrag},
+    {"press and release without a move",
+     {Move{30, 35}, Press{L, 30, 35}, Release{L, 30, 35}},
+     "Knotenx",
+     {10, 10},
+     false,
+     TCursor::crDrag},
+    {"grab point 0 before any move over a piece",
+     {Press{L, 30, 35}},
+     "Knotenx",
+     {30, 35},
+     true,
+     TCursor::crDrag},
+    {"the grab point stays while the pointer crosses other pieces",
+     {Move{30, 35}, Press{L, 30, 35}, Move{90, 30}, Move{150, 120}, Move{400, 300}},
+     "Knotenx",
+     {380, 275},
+     true,
+     TCursor::crDrag},
+    {"beneath a higher piece it keeps following",
+     {Move{120, 330}, Press{L, 120, 330}, Move{25, 35}},
+     "baumh_3_1",
+     {15, 25},
+     true,
+     TCursor::crDrag},
+    {"the divider refuses: the piece waits",
+     {Move{30, 35}, Press{L, 30, 35}, Move{184, 300}},
+     "Knotenx",
+     {10, 10},
+     true,
+     TCursor::crNoDrop},
+    {"a release on the divider leaves the piece where it was last put",
+     {Move{30, 35}, Press{L, 30, 35}, Move{184, 300}, Release{L, 184, 300}},
+     "Knotenx",
+     {10, 10},
+     false,
+     TCursor::crDrag},
+    {"after the divider the piece jumps under the pointer",
+     {Move{30, 35}, Press{L, 30, 35}, Move{184, 300}, Move{250, 300}},
+     "Knotenx",
+     {230, 275},
+     true,
+     TCursor::crDrag},
+    {"outside the window the piece waits",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Move{2000, 2000, PointerArea::Outside}},
+     "Knotenx",
+     {280, 175},
+     true,
+     TCursor::crNoDrop},
+    {"back over the window the piece jumps under the pointer",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Move{2000, 2000, PointerArea::Outside},
+      Move{400, 300}},
+     "Knotenx",
+     {380, 275},
+     true,
+     TCursor::crDrag},
+    {"a release outside leaves it where it was last put",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Move{-900, 50, PointerArea::Outside},
+      Release{L, -900, 50, PointerArea::Outside}},
+     "Knotenx",
+     {280, 175},
+     false,
+     TCursor::crDrag},
+    {"over the menu bar the form is the target: a label vanishes above",
+     {Move{15, 97}, Press{L, 15, 97}, Move{15, -10, PointerArea::WindowFrame}},
+     "Schrifth",
+     {10, -37},
+     true,
+     TCursor::crDrag},
+    {"Esc ends the drag where the piece is",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, KeyDown{Key::Escape}, Move{400, 400}},
+     "Knotenx",
+     {280, 175},
+     false,
+     TCursor::crDefault},
+    {"releasing the right button drops",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Release{Button::Right, 300, 200},
+      Move{500, 500}},
+     "Knotenx",
+     {280, 175},
+     false,
+     TCursor::crDefault},
+    {"releasing the middle button does not end the drag",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Release{Button::Middle, 300, 200},
+      Move{400, 300}},
+     "Knotenx",
+     {380, 275},
+     true,
+     TCursor::crDrag},
+    {"Ctrl pressed and released moves nothing",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, KeyDown{Key::Control}, KeyUp{Key::Control},
+      KeyDown{Key::Other}},
+     "Knotenx",
+     {280, 175},
+     true,
+     TCursor::crDrag},
+    {"losing the pointer capture cancels where the piece is",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, CaptureLost{}, Move{400, 300}},
+     "Knotenx",
+     {280, 175},
+     false,
+     TCursor::crDefault},
+    {"the second press of a double click starts a new drag",
+     {Move{30, 35}, Press{L, 30, 35}, Release{L, 30, 35}, Press{L, 30, 35, true}, Move{300, 200}},
+     "Knotenx",
+     {280, 175},
+     true,
+     TCursor::crDrag},
+    {"a left press on an edge drags it",
+     {Move{20, 110}, Press{L, 20, 110}, Move{300, 300}},
+     "holz1",
+     {290, 290},
+     true,
+     TCursor::crDrag},
+    {"a press on the bare form holds the pointer: moves over pieces leave the grab point",
+     {Move{300, 300}, Press{L, 300, 300}, Move{30, 35}, Release{L, 30, 35}, Press{L, 30, 35}},
+     "Knotenx",
+     {30, 35},
+     true,
+     TCursor::crDrag},
+    {"a press on the divider holds the pointer as well",
+     {Move{184, 300}, Press{L, 184, 300}, Move{30, 35}, Release{L, 30, 35}, Press{L, 30, 35}},
+     "Knotenx",
+     {30, 35},
+     true,
+     TCursor::crDrag},
+    {"after that release moves record the grab point again",
+     {Move{300, 300}, Press{L, 300, 300}, Release{L, 300, 300}, Move{30, 35}, Press{L, 30, 35}},
+     "Knotenx",
+     {10, 10},
+     true,
+     TCursor::crDrag},
+    {"a right press on a piece that is no edge starts nothing",
+     {Move{30, 35}, Press{Button::Right, 30, 35}, Move{300, 200}},
+     "Knotenx",
+     {10, 10},
+     false,
+     TCursor::crDefault},
+};
+
+class DragScriptTest : public DragTest, public ::testing::WithParamInterface<Script> {};
+
+TEST_P(DragScriptTest, PieceEndsWhereTheGrabPointPutsIt) {
+  const Script& script = GetParam();
+  for (const Event& event : script.events) testing::input::send(router(), event);
+  EXPECT_EQ(at(script.piece), script.expected);
+  EXPECT_EQ(router().dragging(), script.dragging);
+  EXPECT_EQ(router().cursor(), script.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DragScriptTest, ::testing::ValuesIn(kScripts),
+                         [](const ::testing::TestParamInfo<Script>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.name))
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
+
+TEST_F(DragTest, OnlyTheDraggedPieceMovesAndNothingIsRestacked) {
+  const auto before = testing::boardState(form());
+  play(router(), {Move{30, 35}, Press{L, 30, 35}, Move{90, 30}, Move{150, 120}, Move{400, 300},
+                  Release{L, 400, 300}});
+  const auto after = testing::boardState(form());
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (before[i].name == "Knotenx") continue;
+    EXPECT_EQ(after[i], before[i]);
+  }
+  EXPECT_EQ(form().Controls()[board::stackingIndex(board::ControlId::Knotenx)], form().Knotenx);
+}
+
+TEST_F(DragTest, TheGrabPointIsThePointerInsideTheLastPieceMovedOver) {
+  EXPECT_EQ(form().grabX(), 0);
+  EXPECT_EQ(form().grabY(), 0);
+  play(router(), {Move{30, 35}});
+  EXPECT_EQ(form().grabX(), 20);
+  EXPECT_EQ(form().grabY(), 25);
+  play(router(), {Move{300, 300}, Move{184, 200}, Move{-5, 20, PointerArea::WindowFrame}});
+  EXPECT_EQ(form().grabX(), 20) << "moves over the bare form, the divider or the frame";
+  EXPECT_EQ(form().grabY(), 25);
+  play(router(), {Move{20, 110}});  // holz1 at (10, 100)
+  EXPECT_EQ(form().grabX(), 10);
+  EXPECT_EQ(form().grabY(), 10);
+  play(router(), {Press{L, 20, 110}, Move{300, 300}, Move{310, 320}});
+  EXPECT_EQ(form().grabX(), 10) << "no moves reach a piece during a drag";
+  EXPECT_EQ(form().grabY(), 10);
+}
+
+TEST_F(DragTest, APieceALayoutPutUnderTheRestingPointerJumpsByTheStaleGrabPoint) {
+  play(router(), {Move{140, 22}, Move{520, 30}});  // Knotenz at (130, 10): grab (10, 12)
+  form().Balance01->Click();                       // "Fall 1" puts Knotenx at (500, 10)
+  play(router(), {Press{L, 520, 30}});             // (20, 20) inside Knotenx
+  EXPECT_TRUE(router().dragging());
+  EXPECT_EQ(at("Knotenx"), (platform::Point{510, 18}));
+}
+
+TEST_F(DragTest, ARightPressInMidDragFlipsNoEdge) {
+  play(router(), {Move{30, 35}, Press{L, 30, 35}, Move{60, 150}});  // over holz1
+  ASSERT_EQ(form().ControlAtPos({60, 150}, false), form().holz1);
+  play(router(), {Press{Button::Right, 60, 150}, Press{Button::Middle, 60, 150}});
+  EXPECT_EQ(form().holz1->Tag, -1);
+  EXPECT_TRUE(router().dragging());
+  EXPECT_EQ(at("Knotenx"), (platform::Point{40, 125}));
+}
+
+TEST_F(DragTest, APieceDroppedOnAnotherKeepsItsStackingPosition) {
+  // Knoteny lies above Knotenx: dropped exactly on Knoteny, Knotenx hides beneath it.
+  play(router(), {Move{30, 35}, Press{L, 30, 35}, Move{90, 35}, Release{L, 90, 35}});
+  EXPECT_EQ(at("Knotenx"), at("Knoteny"));
+  EXPECT_EQ(form().ControlAtPos({90, 35}, false), form().Knoteny);
+}
+
+TEST_F(DragTest, APressOnTheSeeThroughPartOfAnEdgeOverANodeDragsTheEdge) {
+  board::placePiece(*form().holz3, 0, 0);  // its rectangle covers Knotenx
+  play(router(), {Move{20, 40}, Press{L, 20, 40}, Move{220, 240}});
+  EXPECT_EQ(at("holz3"), (platform::Point{200, 200}));
+  EXPECT_EQ(at("Knotenx"), (platform::Point{10, 10}));
+}
+
+TEST_F(DragTest, ADraggedPieceShowsBeneathHigherPieces) {
+  board.resizeClient(900, 700);
+  board.repaint();
+  play(router(), {Move{120, 330}, Press{L, 120, 330}, Move{25, 35}});  // baumh_3_1 under Knotenx
+  const auto painted = board.repaint();
+  EXPECT_FALSE(painted.empty());
+  // Knotenx's frame lies above the green triangle; through its white inside the triangle shows.
+  EXPECT_EQ(board.frame().pixel(45, 59), platform::kBlack);  // bottom of the frame of X
+  const platform::Rgb triangle = form().baumh_3_1->Picture().bitmap().at(45 - 15, 50 - 25);
+  EXPECT_EQ(triangle, (platform::Rgb{0, 255, 0}));
+  EXPECT_EQ(board.frame().pixel(45, 50), triangle);
+}
+
+}  // namespace
+}  // namespace avl::interaction
