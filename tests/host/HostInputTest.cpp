@@ -1,0 +1,133 @@
+#include <QApplication>
+#include <QCursor>
+#include <QMenuBar>
+
+#include "host/HostFixture.h"
+#include "host/InputTranslation.h"
+
+namespace avl::host {
+namespace {
+
+using std::chrono::milliseconds;
+
+class HostInputTest : public HostTest {
+ protected:
+  QWidget* board() { return &boardWidget(); }
+};
+
+TEST(InputTranslationTest, ButtonsKeysAndModifiers) {
+  EXPECT_EQ(toButton(Qt::LeftButton), platform::Button::Left);
+  EXPECT_EQ(toButton(Qt::RightButton), platform::Button::Right);
+  EXPECT_EQ(toButton(Qt::MiddleButton), platform::Button::Middle);
+  EXPECT_EQ(toButton(Qt::BackButton), platform::Button::Other);
+  EXPECT_EQ(toKey(Qt::Key_Escape), platform::Key::Escape);
+  EXPECT_EQ(toKey(Qt::Key_Control), platform::Key::Control);
+  EXPECT_EQ(toKey(Qt::Key_A), platform::Key::Other);
+  EXPECT_EQ(toShift(Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton, true),
+            platform::ssCtrl | platform::ssShift | platform::ssLeft | platform::ssDouble);
+}
+
+TEST(InputTranslationTest, TheAreaComesFromTheBoardAndTheWindowOnScreen) {
+  const QRect board(100, 130, 898, 650);
+  const QRect window(99, 85, 900, 700);
+  struct Case {
+    QPoint global;
+    platform::PointerArea area;
+  };
+  const Case cases[] = {
+      {{100, 130}, platform::PointerArea::Client},
+      {{150, 120}, platform::PointerArea::WindowFrame},  // the menu bar
+      {{99, 500}, platform::PointerArea::WindowFrame},   // the left border
+      {{1000, 500}, platform::PointerArea::Outside},
+      {{50, 50}, platform::PointerArea::Outside},
+  };
+  for (const Case& c : cases) {
+    const auto pointer = toPointer(c.global - board.topLeft(), c.global, board, window);
+    EXPECT_EQ(pointer.area, c.area) << c.global.x() << "," << c.global.y();
+    EXPECT_EQ(pointer.at, (platform::Point{c.global.x() - 100, c.global.y() - 130}));
+  }
+}
+
+TEST_F(HostInputTest, ALeftDragMovesThePieceInTheShownBoard) {
+  QTest::mouseMove(board(), QPoint(30, 35));
+  QTest::mousePress(board(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 35));
+  EXPECT_TRUE(core.input().dragging());
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+  QTest::mouseMove(board(), QPoint(300, 200));
+  QTest::mouseMove(board(), QPoint(184, 500));  // the divider refuses
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+  QTest::mouseMove(board(), QPoint(400, 300));
+  QTest::mouseRelease(board(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+  EXPECT_FALSE(core.input().dragging());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(form().Knotenx->Left(), 380);
+  EXPECT_EQ(form().Knotenx->Top(), 275);
+  const QImage image = shown();
+  EXPECT_EQ(image, boardWidget().frameImage());
+  EXPECT_EQ(image.pixel(380 + 1, 275 + 49), qRgb(0, 0, 0));      // X's frame at its new place
+  EXPECT_EQ(image.pixel(10 + 1, 10 + 49), qRgb(240, 240, 240));  // its old place is empty
+}
+
+TEST_F(HostInputTest, ARightClickFlipsAnEdge) {
+  QTest::mouseMove(board(), QPoint(20, 110));
+  QTest::mouseClick(board(), Qt::RightButton, Qt::NoModifier, QPoint(20, 110));
+  EXPECT_EQ(form().holz1->Tag, 1);
+  const QImage image = shown();
+  // The stroke's upper end now lies at the upper left: (5, 4) from the corner.
+  EXPECT_EQ(image.pixel(10 + 5, 100 + 4), qRgb(0, 0, 0));
+  EXPECT_EQ(image, boardWidget().frameImage());
+  QTest::mouseClick(board(), Qt::MiddleButton, Qt::NoModifier, QPoint(20, 110));
+  EXPECT_EQ(form().holz1->Tag, -1);
+}
+
+TEST_F(HostInputTest, EscEndsADragWhateverHasTheFocus) {
+  window.menuBar()->setFocus();
+  QTest::mouseMove(board(), QPoint(30, 35));
+  QTest::mousePress(board(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 35));
+  QTest::mouseMove(board(), QPoint(300, 200));
+  QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(core.input().dragging());
+  QTest::mouseMove(board(), QPoint(500, 400));
+  QTest::mouseRelease(board(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 400));
+  EXPECT_EQ(form().Knotenx->Left(), 280);
+  EXPECT_EQ(form().Knotenx->Top(), 175);
+}
+
+TEST_F(HostInputTest, CtrlDuringADragMovesNothing) {
+  QTest::mouseMove(board(), QPoint(30, 35));
+  QTest::mousePress(board(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 35));
+  QTest::mouseMove(board(), QPoint(300, 200));
+  QTest::keyPress(window.windowHandle(), Qt::Key_Control);
+  QTest::keyRelease(window.windowHandle(), Qt::Key_Control);
+  EXPECT_TRUE(core.input().dragging());
+  EXPECT_EQ(form().Knotenx->Left(), 280);
+  QTest::mouseRelease(board(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+}
+
+TEST_F(HostInputTest, ThePointerShowsTheDragShapeOverPieces) {
+  QTest::mouseMove(board(), QPoint(30, 35));
+  EXPECT_EQ(board()->cursor().shape(), Qt::DragMoveCursor);
+  QTest::mouseMove(board(), QPoint(500, 400));
+  EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor);
+  QTest::mouseMove(board(), QPoint(184, 400));
+  EXPECT_EQ(board()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(HostInputTest, TheHintWindowOpensBelowThePointerWhenTheCoreSaysSo) {
+  QTest::mouseMove(board(), QPoint(20, 110));
+  EXPECT_FALSE(boardWidget().hintWindow().isVisible());
+  clock.advance(milliseconds(500));
+  core.input().tick();
+  boardWidget().showChanges();
+  ASSERT_TRUE(boardWidget().hintWindow().isVisible());
+  EXPECT_EQ(boardWidget().hintWindow().text(), "Rechtsklick dreht Kante um.");
+  const QPoint pointer = board()->mapToGlobal(QPoint(20, 110));
+  EXPECT_EQ(boardWidget().hintWindow().pos().x(), pointer.x());
+  EXPECT_GT(boardWidget().hintWindow().pos().y(), pointer.y());
+  QTest::mouseClick(board(), Qt::RightButton, Qt::NoModifier, QPoint(20, 110));
+  EXPECT_FALSE(boardWidget().hintWindow().isVisible());
+}
+
+}  // namespace
+}  // namespace avl::host
