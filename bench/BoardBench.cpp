@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Application.h"
+#include "art/Bmp.h"
+#include "art/StoredPictures.h"
+#include "platform/Clock.h"
+
+namespace {
+
+using avl::app::Application;
+using avl::platform::PointerArea;
+using avl::platform::SteadyClock;
+
+constexpr int kClientWidth = 898;
+constexpr int kClientHeight = 650;
+
+// From nothing to the first frame: the form with its 29 controls, the home layout, the whole
+// client area painted.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+  const SteadyClock clock;
+  for (auto _ : state) {
+    Application board(clock);
+    board.resizeClient(kClientWidth, kClientHeight);
+    benchmark::DoNotOptimize(board.repaint());
+  }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// Reading the twelve stored pictures (done once per run of the program).
+void BM_ReadStoredPictures(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto id : avl::art::kAllPictures)
+      benchmark::DoNotOptimize(avl::art::decodeBmp(avl::art::storedBmp(id)));
+}
+BENCHMARK(BM_ReadStoredPictures)->Unit(benchmark::kMicrosecond);
+
+// One pointer move of a drag across the work area, with the repaint that follows it.
+void BM_DragStepWithRepaint(benchmark::State& state) {
+  const SteadyClock clock;
+  Application board(clock);
+  board.resizeClient(kClientWidth, kClientHeight);
+  board.repaint();
+  auto& input = board.input();
+  input.pointerMoved({{120, 330}});  // a green triangle on the palette
+  input.buttonPressed(avl::platform::Button::Left, {{120, 330}}, 0);
+  int step = 0;
+  for (auto _ : state) {
+    const int x = 200 + (step % 500);
+    const int y = 100 + (step * 7 % 400);
+    input.pointerMoved({{x, y}, PointerArea::Client});
+    benchmark::DoNotOptimize(board.repaint());
+    ++step;
+  }
+}
+BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// The biggest case command, with the repaint that shows it.
+void BM_CaseCommandWithRepaint(benchmark::State& state) {
+  const SteadyClock clock;
+  Application board(clock);
+  board.resizeClient(kClientWidth, kClientHeight);
+  board.repaint();
+  for (auto _ : state) {
+    board.choose(*board.form().Fall5331);
+    benchmark::DoNotOptimize(board.repaint());
+  }
+}
+BENCHMARK(BM_CaseCommandWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// Repainting the whole client area, as after a resize or an uncovering.
+void BM_FullRepaint(benchmark::State& state) {
+  const SteadyClock clock;
+  Application board(clock);
+  board.resizeClient(kClientWidth, kClientHeight);
+  board.choose(*board.form().Fall4331);
+  for (auto _ : state) {
+    board.form().Invalidate(board.frame().bounds());
+    benchmark::DoNotOptimize(board.repaint());
+  }
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "XSession.h"
+
+namespace avl::xvfb {
+namespace {
+
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kButtonFace = qRgb(240, 240, 240);
+
+// Saves the window's outer rectangle of a screenshot where AVL_SCREENSHOT_DIR asks for it.
+void keep(const QImage& shot, const QRect& window, const QString& name) {
+  const QString folder = qEnvironmentVariable("AVL_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  shot.copy(window).save(QDir(folder).filePath(name));
+}
+
+class RealWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(board.started()) << "the window did not appear"; }
+
+  // Waits until the board shows `colour` at a board position, then returns the screenshot.
+  QImage whenShown(QPoint at, QRgb colour) {
+    QImage shot;
+    waitUntil(
+        [&] {
+          shot = screenshot();
+          return shot.pixel(origin + at) == colour;
+        },
+        5);
+    return shot;
+  }
+
+  BoardProgram board;
+  QPoint origin;
+};
+
+TEST_F(RealWindowTest, OpensCentredWithItsCaptionSizeAndHomeLayoutAndClosesWithExitCodeZero) {
+  EXPECT_EQ(board.caption(),
+            QString::fromUtf8("AVL-B\xC3\xA4ume - lokale Betrachtung bei Korrekturoperationen"));
+  EXPECT_EQ(board.outer(), QRect(62, 34, 900, 700)) << "centred on 1024 x 768, frame included";
+
+  const QImage shot = screenshot();
+  origin = board.boardOrigin(shot);
+  ASSERT_GE(origin.x(), 0) << "no divider found";
+  const QRect client = board.client();
+  EXPECT_GE(client.right() - origin.x() + 1, 844);
+  EXPECT_GE(client.bottom() - origin.y() + 1, 633);
+
+  struct Pixel {
+    QPoint at;
+    QRgb colour;
+    const char* what;
+  };
+  const Pixel pixels[] = {
+      {{184, 8}, kBlack, "divider, top"},
+      {{184, 632}, kBlack, "divider, bottom"},
+      {{184, 633}, kButtonFace, "below the divider"},
+      {{10 + 1, 10 + 49}, kBlack, "node X, lower-left corner of the frame"},
+      {{10 + 25, 10 + 45}, kButtonFace, "node X, see-through inside"},
+      {{10 + 47, 200 + 40}, qRgb(0, 135, 255), "subtree h-1"},
+      {{110 + 30, 200 + 20}, qRgb(255, 0, 255), "subtree h-4"},
+      {{10 + 41, 320 + 40}, qRgb(255, 0, 0), "subtree h-2"},
+      {{110 + 34, 320 + 30}, qRgb(0, 255, 0), "subtree h-3"},
+      {{10 + 97, 100 + 4}, kBlack, "holz1, upper end of the stick"},
+      {{600, 300}, kButtonFace, "empty work area"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(shot.pixel(origin + p.at), p.colour) << p.what;
+  keep(shot, board.outer(), "home-layout.png");
+
+  EXPECT_EQ(board.close(), 0);
+}
+
+TEST_F(RealWindowTest, DragsAPieceAndFlipsAnEdgeWithRealPointerEvents) {
+  origin = board.boardOrigin(screenshot());
+  ASSERT_GE(origin.x(), 0);
+
+  // Take node X at (20, 25) inside it and carry it to (300, 200) in small steps.
+  board.moveTo(origin + QPoint(30, 35));
+  board.press(1);
+  for (int step = 1; step <= 10; ++step)
+    board.moveTo(origin + QPoint(30 + step * 27, 35 + step * 16.5));
+  board.release(1);
+  QImage shot = whenShown({280 + 1, 175 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 + 49)), kBlack) << "X at (280, 175)";
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 48, 175 + 1)), kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(10 + 1, 10 + 49)), kButtonFace) << "its home is empty";
+
+  // Turn the topmost edge of the palette over with the right button.
+  board.moveTo(origin + QPoint(20, 110));
+  board.click(3);
+  shot = whenShown({10 + 5, 100 + 4}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(10 + 5, 100 + 4)), kBlack) << "upper end now at the left";
+  EXPECT_NE(shot.pixel(origin + QPoint(10 + 97, 100 + 4)), kBlack)
+      << "no longer at the right (what shows there is the edge beneath)";
+  keep(shot, board.outer(), "dragged-and-flipped.png");
+
+  EXPECT_EQ(board.close(), 0);
+}
+
+TEST_F(RealWindowTest, ChoosesANestedCaseFromTheMenuBar) {
+  QImage shot = screenshot();
+  origin = board.boardOrigin(shot);
+  ASSERT_GE(origin.x(), 0);
+  const QList<QPoint> entries = board.menuBarEntries(shot);
+  ASSERT_EQ(entries.size(), 6) << "Grundstellung, Fall 1 .. Fall 5";
+
+  // "Fall 4", then in its drop-down down to the nested "Fall 4.3", into it and on to
+  // "Fall 4.3.1".
+  board.moveTo(entries[4]);
+  board.click(1);
+  QThread::msleep(300);
+  board.keys({"Down", "Down", "Down", "Down", "Right", "Down", "Return"});
+
+  shot = whenShown({520 + 1, 310 + 49}, kBlack);
+  struct Pixel {
+    QPoint at;
+    QRgb colour;
+    const char* what;
+  };
+  const Pixel pixels[] = {
+      {{500 + 1, 10 + 49}, kBlack, "x at (500, 10)"},
+      {{370 + 1, 160 + 49}, kBlack, "y at (370, 160)"},
+      {{520 + 1, 310 + 49}, kBlack, "z at (520, 310)"},
+      {{10 + 1, 10 + 49}, kButtonFace, "x's home is empty"},
+      {{640 + 30, 460 + 20}, qRgb(255, 0, 255), "z's right subtree h-4 at (640, 460)"},
+      {{385 + 34, 460 + 30}, qRgb(0, 255, 0), "z's left subtree h-3 at (385, 460)"},
+      {{570 + 5, 360 + 4}, kBlack, "holz6 leans right: its upper end at the left"},
+      {{420 + 97, 360 + 4}, kBlack, "holz5 leans left: its upper end at the right"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(shot.pixel(origin + p.at), p.colour) << p.what;
+  keep(shot, board.outer(), "case-4-3-1.png");
+
+  EXPECT_EQ(board.close(), 0);
+}
+
+}  // namespace
+}  // namespace avl::xvfb
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,174 @@
+#include "XSession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+
+namespace avl::xvfb {
+
+namespace {
+
+constexpr int kDividerLeft = 184;
+constexpr int kDividerTop = 8;
+constexpr int kDividerLength = 625;
+
+int fieldOf(const QString& text, const QString& label) {
+  const QRegularExpression field(QRegularExpression::escape(label) + R"(:\s*(-?\d+))");
+  const auto match = field.match(text);
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+bool isDark(QRgb pixel) {
+  return qGray(pixel) < 96;
+}
+
+}  // namespace
+
+QString runTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", "C.UTF-8");
+  process.setProcessEnvironment(environment);
+  process.start(tool, arguments);
+  if (!process.waitForFinished(10000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool waitUntil(const std::function<bool()>& condition, double seconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > seconds * 1000) return false;
+    QCoreApplication::processEvents();
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+QImage screenshot() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+      QImage::Format_RGB32);
+}
+
+BoardProgram::BoardProgram() {
+  program_.setProgram(QStringLiteral(AVL_BOARD_PROGRAM));
+  program_.setProcessChannelMode(QProcess::ForwardedChannels);
+  program_.start();
+  if (!program_.waitForStarted(10000)) return;
+  waitUntil([this] {
+    const QStringList ids =
+        runTool("xdotool", {"search", "--onlyvisible", "--name", "Korrekturoperationen"})
+            .split('\n', Qt::SkipEmptyParts);
+    if (!ids.isEmpty()) windowId_ = ids.first();
+    return !windowId_.isEmpty();
+  });
+  // Framed by the window manager, and sized to fit the frame.
+  waitUntil([this] { return !frame().isNull() && outer().size() == QSize(900, 700); }, 5);
+  QThread::msleep(300);
+}
+
+BoardProgram::~BoardProgram() {
+  if (program_.state() == QProcess::NotRunning) return;
+  program_.kill();
+  program_.waitForFinished(5000);
+}
+
+QString BoardProgram::caption() const {
+  const QString line = runTool("xprop", {"-id", windowId_, "_NET_WM_NAME"});
+  const qsizetype first = line.indexOf('"');
+  const qsizetype last = line.lastIndexOf('"');
+  return first >= 0 && last > first ? line.mid(first + 1, last - first - 1) : QString();
+}
+
+QRect BoardProgram::client() const {
+  const QString info = runTool("xwininfo", {"-id", windowId_});
+  return {fieldOf(info, "Absolute upper-left X"), fieldOf(info, "Absolute upper-left Y"),
+          fieldOf(info, "Width"), fieldOf(info, "Height")};
+}
+
+QMargins BoardProgram::frame() const {
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+  const QString line = runTool("xprop", {"-id", windowId_, "_NET_FRAME_EXTENTS"});
+  const QRegularExpression numbers(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))");
+  const auto match = numbers.match(line);
+  if (!match.hasMatch()) return {};
+  return {match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
+          match.captured(4).toInt()};
+}
+
+QPoint BoardProgram::boardOrigin(const QImage& shot) const {
+  const QRect area = client();
+  const int x = area.x() + kDividerLeft;
+  for (int y = area.top(); y + kDividerLength <= area.bottom() + 1; ++y) {
+    bool line = true;
+    for (int i = 0; i < kDividerLength && line; ++i) line = shot.pixel(x, y + i) == qRgb(0, 0, 0);
+    if (line) return {area.x(), y - kDividerTop};
+  }
+  return {-1, -1};
+}
+
+QList<QPoint> BoardProgram::menuBarEntries(const QImage& shot) const {
+  const QRect area = client();
+  const int menuBarBottom = boardOrigin(shot).y();
+  // Lettering: columns with a dark pixel anywhere in the bar; entries lie far apart, letters
+  // and the space inside a caption close together.
+  constexpr int kGapBetweenEntries = 9;
+  QList<QPoint> entries;
+  int start = -1;
+  int lastDark = -1;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    bool dark = false;
+    for (int y = area.top() + 2; y < menuBarBottom - 2 && !dark; ++y)
+      dark = isDark(shot.pixel(x, y));
+    if (!dark) continue;
+    if (start >= 0 && x - lastDark > kGapBetweenEntries) {
+      entries.append({(start + lastDark) / 2, (area.top() + menuBarBottom) / 2});
+      start = -1;
+    }
+    if (start < 0) start = x;
+    lastDark = x;
+  }
+  if (start >= 0) entries.append({(start + lastDark) / 2, (area.top() + menuBarBottom) / 2});
+  return entries;
+}
+
+void BoardProgram::moveTo(QPoint onScreen) const {
+  runTool("xdotool",
+          {"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y())});
+  QThread::msleep(60);
+}
+
+void BoardProgram::press(int button) const {
+  runTool("xdotool", {"mousedown", QString::number(button)});
+  QThread::msleep(60);
+}
+
+void BoardProgram::release(int button) const {
+  runTool("xdotool", {"mouseup", QString::number(button)});
+  QThread::msleep(60);
+}
+
+void BoardProgram::click(int button) const {
+  runTool("xdotool", {"click", QString::number(button)});
+  QThread::msleep(60);
+}
+
+void BoardProgram::keys(const QStringList& names) const {
+  for (const QString& name : names) {
+    runTool("xdotool", {"key", name});
+    QThread::msleep(80);
+  }
+}
+
+int BoardProgram::close() {
+  runTool("xdotool", {"windowactivate", "--sync", windowId_});
+  runTool("xdotool", {"key", "--clearmodifiers", "alt+F4"});
+  if (!program_.waitForFinished(10000)) return -1;
+  return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
+}
+
+}  // namespace avl::xvfb

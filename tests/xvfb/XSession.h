@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QMargins>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace avl::xvfb {
+
+// Runs an X tool and returns what it printed; empty when it failed.
+QString runTool(const QString& tool, const QStringList& arguments);
+
+// Waits up to `seconds` for the condition, polling.
+bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
+
+// The whole screen as it is now.
+QImage screenshot();
+
+// The board program running in its own window, driven through the X server like a user would.
+class BoardProgram {
+ public:
+  BoardProgram();
+  ~BoardProgram();
+
+  bool started() const { return !windowId_.isEmpty(); }
+  QString caption() const;
+  // The window's client rectangle on the screen (menu bar and board) and its frame.
+  QRect client() const;
+  QMargins frame() const;
+  QRect outer() const { return client().marginsAdded(frame()); }
+
+  // The screen position of the board's origin, found from the divider in a screenshot.
+  QPoint boardOrigin(const QImage& shot) const;
+  // The centres of the menu bar's entries, left to right, found from their lettering.
+  QList<QPoint> menuBarEntries(const QImage& shot) const;
+
+  void moveTo(QPoint onScreen) const;
+  void press(int button) const;
+  void release(int button) const;
+  void click(int button) const;
+  void keys(const QStringList& names) const;
+
+  // Closes the window the way a user does (Alt+F4 through the window manager) and returns the
+  // program's exit code, or -1 when it did not end normally.
+  int close();
+
+ private:
+  QProcess program_;
+  QString windowId_;
+};
+
+}  // namespace avl::xvfb

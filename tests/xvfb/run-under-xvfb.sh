@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a command on a fresh virtual X display (1024 x 768) with a window manager that frames
+# windows, then takes both down again. Exits 77 (skipped) where the X tools are missing.
+set -uo pipefail
+
+for tool in Xvfb openbox xdotool xwininfo xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh test installs it)"
+    exit 77
+  fi
+done
+
+runtime=$(mktemp -d)
+trap 'kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
+
+exec 3>"$runtime/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$runtime/display" ]] && break
+  sleep 0.1
+done
+if [[ ! -s "$runtime/display" ]]; then
+  echo "Xvfb did not start:"; cat "$runtime/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(head -n1 "$runtime/display")"
+export XDG_RUNTIME_DIR="$runtime"
+
+openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+"$@"
