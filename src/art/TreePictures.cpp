@@ -86,7 +86,7 @@ constexpr Halo kBlueHalo{{0, 127, 255}, {0, 143, 255}};
 
 // Nominal corners (47.8, -2.9), (-1.0, 104.5), (95.9, 104.5). The apex sits at 47.5 so that the
 // tip row shows the pure fill at column 47 alone, with two mixes on either side; the base stops
-// at row 104, which is the light blue base line.
+// at row 104, which is the light blue base line, with a faint trace under its right end.
 TreeDesign blueTree() {
   return {
       .width = 96,

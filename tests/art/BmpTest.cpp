@@ -107,7 +107,8 @@ TEST_P(BmpRefuses, MalformedFile) {
   EXPECT_FALSE(decodeBmp(file).has_value());
 }
 
-// Writes a header field and keeps the file's size field truthful.
+// Changes to a valid file: a header field set to a value, or the file cut or padded to a size
+// with its size field kept truthful.
 auto field32(std::size_t at, std::uint32_t v) {
   return [at, v](std::vector<std::uint8_t>& f) { put32(f, at, v); };
 }
