@@ -165,9 +165,13 @@ void BoardProgram::keys(const QStringList& names) const {
 }
 
 int BoardProgram::close() {
-  runTool("xdotool", {"windowactivate", "--sync", windowId_});
-  runTool("xdotool", {"key", "--clearmodifiers", "alt+F4"});
-  if (!program_.waitForFinished(10000)) return -1;
+  // On a busy machine the window manager may miss a key press; a user would press again.
+  for (int attempt = 0; attempt < 3 && program_.state() != QProcess::NotRunning; ++attempt) {
+    runTool("xdotool", {"windowactivate", "--sync", windowId_});
+    runTool("xdotool", {"key", "--clearmodifiers", "alt+F4"});
+    program_.waitForFinished(5000);
+  }
+  if (program_.state() != QProcess::NotRunning) return -1;
   return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
 }
 
