@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include "host/HostFixture.h"
 #include "host/InputTranslation.h"
@@ -92,6 +93,41 @@ TEST_F(HostInputTest, EscEndsADragWhateverHasTheFocus) {
   QTest::mouseRelease(board(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 400));
   EXPECT_EQ(form().Knotenx->Left(), 280);
   EXPECT_EQ(form().Knotenx->Top(), 175);
+}
+
+TEST_F(HostInputTest, TheWindowLosingTheActivationEndsADragWhereThePieceIs) {
+  QTest::mouseMove(board(), QPoint(30, 35));
+  QTest::mousePress(board(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 35));
+  QTest::mouseMove(board(), QPoint(300, 200));
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&window, &deactivate);
+  EXPECT_FALSE(core.input().dragging());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QTest::mouseMove(board(), QPoint(500, 400));
+  EXPECT_EQ(form().Knotenx->Left(), 280);
+  EXPECT_EQ(form().Knotenx->Top(), 175);
+}
+
+TEST_F(HostInputTest, AMoveWithoutTheLeftButtonMeansTheReleaseWentElsewhere) {
+  QTest::mouseMove(board(), QPoint(30, 35));
+  QTest::mousePress(board(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 35));
+  QTest::mouseMove(board(), QPoint(300, 200));
+  // The release happened where this window did not see it.
+  QMouseEvent move(QEvent::MouseMove, QPointF(320, 220), board()->mapToGlobal(QPointF(320, 220)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(board(), &move);
+  EXPECT_FALSE(core.input().dragging());
+  EXPECT_EQ(form().Knotenx->Left(), 280);
+}
+
+TEST_F(HostInputTest, MovesAboveTheBoardDuringADragReachTheFormOverTheMenuBar) {
+  QTest::mouseMove(board(), QPoint(15, 97));  // the label "h" at (10, 70), 28 high
+  QTest::mousePress(board(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 97));
+  QTest::mouseMove(board(), QPoint(15, -10));
+  EXPECT_EQ(form().Schrifth->Top(), -37);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+  QTest::mouseRelease(board(), Qt::LeftButton, Qt::NoModifier, QPoint(15, -10));
+  EXPECT_EQ(form().Schrifth->Top(), -37);
 }
 
 TEST_F(HostInputTest, CtrlDuringADragMovesNothing) {

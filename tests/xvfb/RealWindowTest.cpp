@@ -102,6 +102,48 @@ TEST_F(RealWindowTest, DragsAPieceAndFlipsAnEdgeWithRealPointerEvents) {
   EXPECT_EQ(board.close(), 0);
 }
 
+TEST_F(RealWindowTest, APieceWaitsOutsideTheWindowAndFollowsOverTheMenuBar) {
+  QImage shot = screenshot();
+  origin = board.boardOrigin(shot);
+  ASSERT_GE(origin.x(), 0);
+  const QList<QPoint> entries = board.menuBarEntries(shot);
+  ASSERT_EQ(entries.size(), 6);
+  const QRect outer = board.outer();
+
+  // Node X to (280, 175), then the pointer leaves the window: the box waits where it was.
+  board.moveTo(origin + QPoint(30, 35));
+  board.press(1);
+  board.moveTo(origin + QPoint(150, 100));
+  board.moveTo(origin + QPoint(300, 200));
+  board.moveTo(QPoint(outer.right() + 30, origin.y() + 400));
+  board.release(1);
+  shot = whenShown({280 + 1, 175 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 + 49)), kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(10 + 1, 10 + 49)), kButtonFace);
+
+  // The label "h", taken at (5, 27) inside, carried 10 pixels above the board: over the menu
+  // bar it keeps following and vanishes above the board.
+  const QPoint stemOfH(10 + 23, 70 + 15);
+  ASSERT_EQ(shot.pixel(origin + stemOfH), kBlack);
+  board.moveTo(origin + QPoint(15, 97));
+  board.press(1);
+  board.moveTo(origin + QPoint(15, 50));
+  board.moveTo(origin + QPoint(15, -10));
+  board.release(1);
+  shot = whenShown(stemOfH, kButtonFace);
+  EXPECT_EQ(shot.pixel(origin + stemOfH), kButtonFace);
+
+  // "Grundstellung" brings both home.
+  board.moveTo(entries[0]);
+  board.click(1);
+  shot = whenShown(stemOfH, kBlack);
+  EXPECT_EQ(shot.pixel(origin + stemOfH), kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(10 + 1, 10 + 49)), kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 + 49)), kButtonFace);
+
+  EXPECT_EQ(board.close(), 0);
+}
+
 TEST_F(RealWindowTest, ChoosesANestedCaseFromTheMenuBar) {
   QImage shot = screenshot();
   origin = board.boardOrigin(shot);

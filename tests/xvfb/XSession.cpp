@@ -34,7 +34,12 @@ QString runTool(const QString& tool, const QStringList& arguments) {
   environment.insert("LC_ALL", "C.UTF-8");
   process.setProcessEnvironment(environment);
   process.start(tool, arguments);
-  if (!process.waitForFinished(10000) || process.exitCode() != 0) return {};
+  if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(' ')),
+             process.readAllStandardError().constData());
+    return {};
+  }
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
