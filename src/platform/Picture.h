@@ -36,9 +36,6 @@ class TPicture {
   // Equal pixels, whether or not the data is shared.
   friend bool operator==(const TPicture& a, const TPicture& b);
 
-  // Whether both hold the very same pixel data (a copy shares it).
-  bool sharesPixelsWith(const TPicture& other) const { return data_ == other.data_; }
-
  private:
   struct Data {
     Bitmap bitmap;
