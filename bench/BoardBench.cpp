@@ -14,6 +14,16 @@ using avl::platform::SteadyClock;
 constexpr int kClientWidth = 898;
 constexpr int kClientHeight = 650;
 
+// A board whose client area has been painted once, as the window first shows it.
+struct ShownBoard {
+  ShownBoard() {
+    board.resizeClient(kClientWidth, kClientHeight);
+    board.repaint();
+  }
+  const SteadyClock clock;
+  Application board{clock};
+};
+
 // From nothing to the first frame: the form with its 29 controls, the home layout, the whole
 // client area painted.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
@@ -36,10 +46,8 @@ BENCHMARK(BM_ReadStoredPictures)->Unit(benchmark::kMicrosecond);
 
 // One pointer move of a drag across the work area, with the repaint that follows it.
 void BM_DragStepWithRepaint(benchmark::State& state) {
-  const SteadyClock clock;
-  Application board(clock);
-  board.resizeClient(kClientWidth, kClientHeight);
-  board.repaint();
+  ShownBoard shown;
+  Application& board = shown.board;
   auto& input = board.input();
   input.pointerMoved({{120, 330}});  // a green triangle on the palette
   input.buttonPressed(avl::platform::Button::Left, {{120, 330}}, 0);
@@ -56,10 +64,8 @@ BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
 
 // The biggest case command, with the repaint that shows it.
 void BM_CaseCommandWithRepaint(benchmark::State& state) {
-  const SteadyClock clock;
-  Application board(clock);
-  board.resizeClient(kClientWidth, kClientHeight);
-  board.repaint();
+  ShownBoard shown;
+  Application& board = shown.board;
   for (auto _ : state) {
     board.choose(*board.form().Fall5331);
     benchmark::DoNotOptimize(board.repaint());
@@ -69,9 +75,8 @@ BENCHMARK(BM_CaseCommandWithRepaint)->Unit(benchmark::kMicrosecond);
 
 // Repainting the whole client area, as after a resize or an uncovering.
 void BM_FullRepaint(benchmark::State& state) {
-  const SteadyClock clock;
-  Application board(clock);
-  board.resizeClient(kClientWidth, kClientHeight);
+  ShownBoard shown;
+  Application& board = shown.board;
   board.choose(*board.form().Fall4331);
   for (auto _ : state) {
     board.form().Invalidate(board.frame().bounds());

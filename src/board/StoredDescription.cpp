@@ -75,8 +75,6 @@ constexpr StoredForm kForm{
     "AVL-B\u00e4ume - lokale Betrachtung bei Korrekturoperationen",
     900,
     700,
-    195,
-    191,
     "MI_GrundstellungClick",
     "FormDragOver",
 };

@@ -52,8 +52,6 @@ struct StoredForm {
   std::string_view caption;
   int width;  // outer size, frame, title bar and menu bar included
   int height;
-  int left;  // never takes effect: the window is centred before it is first shown
-  int top;
   std::string_view onCreate;
   std::string_view onDragOver;
 };

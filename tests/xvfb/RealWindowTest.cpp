@@ -21,7 +21,11 @@ void keep(const QImage& shot, const QRect& window, const QString& name) {
 
 class RealWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(board.started()) << "the window did not appear"; }
+  void SetUp() override {
+    ASSERT_TRUE(board.started()) << "the window did not appear";
+    origin = board.boardOrigin(screenshot());
+    ASSERT_GE(origin.x(), 0) << "no divider found";
+  }
 
   // Waits until the board shows `colour` at a board position, then returns the screenshot.
   QImage whenShown(QPoint at, QRgb colour) {
@@ -45,8 +49,6 @@ TEST_F(RealWindowTest, OpensCentredWithItsCaptionSizeAndHomeLayoutAndClosesWithE
   EXPECT_EQ(board.outer(), QRect(62, 34, 900, 700)) << "centred on 1024 x 768, frame included";
 
   const QImage shot = screenshot();
-  origin = board.boardOrigin(shot);
-  ASSERT_GE(origin.x(), 0) << "no divider found";
   const QRect client = board.client();
   EXPECT_GE(client.right() - origin.x() + 1, 844);
   EXPECT_GE(client.bottom() - origin.y() + 1, 633);
@@ -76,9 +78,6 @@ TEST_F(RealWindowTest, OpensCentredWithItsCaptionSizeAndHomeLayoutAndClosesWithE
 }
 
 TEST_F(RealWindowTest, DragsAPieceAndFlipsAnEdgeWithRealPointerEvents) {
-  origin = board.boardOrigin(screenshot());
-  ASSERT_GE(origin.x(), 0);
-
   // Take node X at (20, 25) inside it and carry it to (300, 200) in small steps.
   board.moveTo(origin + QPoint(30, 35));
   board.press(1);
@@ -104,8 +103,6 @@ TEST_F(RealWindowTest, DragsAPieceAndFlipsAnEdgeWithRealPointerEvents) {
 
 TEST_F(RealWindowTest, APieceWaitsOutsideTheWindowAndFollowsOverTheMenuBar) {
   QImage shot = screenshot();
-  origin = board.boardOrigin(shot);
-  ASSERT_GE(origin.x(), 0);
   const QList<QPoint> entries = board.menuBarEntries(shot);
   ASSERT_EQ(entries.size(), 6);
   const QRect outer = board.outer();
@@ -146,8 +143,6 @@ TEST_F(RealWindowTest, APieceWaitsOutsideTheWindowAndFollowsOverTheMenuBar) {
 
 TEST_F(RealWindowTest, ChoosesANestedCaseFromTheMenuBar) {
   QImage shot = screenshot();
-  origin = board.boardOrigin(shot);
-  ASSERT_GE(origin.x(), 0);
   const QList<QPoint> entries = board.menuBarEntries(shot);
   ASSERT_EQ(entries.size(), 6) << "Grundstellung, Fall 1 .. Fall 5";
 
