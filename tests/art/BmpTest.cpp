@@ -172,8 +172,8 @@ const Malformed kMalformed[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BmpRefuses, testing::ValuesIn(kMalformed),
-                         [](const testing::TestParamInfo<Malformed>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<Malformed>& param) {
+                           return param.param.name;
                          });
 
 TEST(Bmp, RefusesEveryTruncation) {
@@ -188,10 +188,10 @@ TEST(Bmp, RefusesEveryTruncation) {
 TEST(Bmp, SurvivesAnyOneHeaderByteChanged) {
   const std::vector<std::uint8_t> file = encodeBmp(patterned(5, 4));
   for (std::size_t at = 0; at < 54; ++at) {
-    for (std::uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF}) {
+    for (const int value : {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF}) {
       std::vector<std::uint8_t> changed = file;
       if (changed[at] == value) continue;
-      changed[at] = value;
+      changed[at] = static_cast<std::uint8_t>(value);
       const std::optional<Bitmap> decoded = decodeBmp(changed);
       if (!decoded) continue;
       // Only the pixels-per-metre fields are free; anything else must have been refused.

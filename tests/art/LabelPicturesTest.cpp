@@ -98,8 +98,8 @@ TEST_P(LabelPicture, HasStemArchAndLeg) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, LabelPicture, testing::ValuesIn(kLabels),
-                         [](const testing::TestParamInfo<LabelCase>& info) {
-                           return std::string(pictureName(info.param.id));
+                         [](const testing::TestParamInfo<LabelCase>& param) {
+                           return std::string(pictureName(param.param.id));
                          });
 
 TEST(LabelHyphen, IsASolidEightByFourBar) {

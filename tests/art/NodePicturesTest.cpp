@@ -113,8 +113,8 @@ TEST_P(NodePicture, LetterFillsItsColumnsAndRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, NodePicture, testing::ValuesIn(kNodes),
-                         [](const testing::TestParamInfo<NodeCase>& info) {
-                           return std::string(pictureName(info.param.id));
+                         [](const testing::TestParamInfo<NodeCase>& param) {
+                           return std::string(pictureName(param.param.id));
                          });
 
 TEST(NodePictures, ShareOneFramePixelForPixel) {

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WhiteMix,
                                          // Rounds to white, but a touched pixel must stay visible.
                                          MixCase{"BlueTouched", kBlue, {1, 1000}, {254, 255, 255}},
                                          MixCase{"RedTouched", kRed, {1, 100000}, {255, 254, 255}}),
-                         [](const testing::TestParamInfo<MixCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<MixCase>& param) {
+                           return param.param.name;
                          });
 
 class BlackMix : public testing::TestWithParam<MixCase> {};
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MixCase{"OnAWhiteMix", Rgb{255, 229, 229}, {1, 2}, {127, 114, 114}},
                     MixCase{"BlueTouched", kBlue, {1, 1000}, {0, 135, 254}},
                     MixCase{"BlackStaysBlack", Rgb{0, 0, 0}, {1, 1000}, {0, 0, 0}}),
-    [](const testing::TestParamInfo<MixCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MixCase>& param) { return param.param.name; });
 
 // Shares as exact fractions: a * denominator == b * numerator.
 bool shareIs(Share s, std::int64_t numerator, std::int64_t denominator) {

@@ -26,8 +26,8 @@ struct StoredCase {
   std::size_t fileSize;
 };
 
-std::string caseName(const testing::TestParamInfo<StoredCase>& info) {
-  return std::string(pictureName(info.param.id));
+std::string caseName(const testing::TestParamInfo<StoredCase>& param) {
+  return std::string(pictureName(param.param.id));
 }
 
 const StoredCase kStoredCases[] = {
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(NodesLabelsEdges, TwoColourPicture,
                                          PictureId::label_h, PictureId::label_h1,
                                          PictureId::label_h2, PictureId::edge_left,
                                          PictureId::edge_right),
-                         [](const testing::TestParamInfo<PictureId>& info) {
-                           return std::string(pictureName(info.param));
+                         [](const testing::TestParamInfo<PictureId>& param) {
+                           return std::string(pictureName(param.param));
                          });
 
 }  // namespace

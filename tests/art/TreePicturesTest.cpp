@@ -74,8 +74,8 @@ void PrintTo(const TreeCase& c, std::ostream* os) {
   *os << pictureName(c.id);
 }
 
-std::string treeName(const testing::TestParamInfo<TreeCase>& info) {
-  return std::string(pictureName(info.param.id));
+std::string treeName(const testing::TestParamInfo<TreeCase>& param) {
+  return std::string(pictureName(param.param.id));
 }
 
 // Reads the kinds of pixel off a triangle picture.
@@ -397,9 +397,9 @@ TEST_P(TreeRow, MatchesItsNamedPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedRows, TreeRow, testing::ValuesIn(kRowFacts),
-                         [](const testing::TestParamInfo<RowFact>& info) {
-                           return std::string(pictureName(info.param.id)) + "_row" +
-                                  std::to_string(info.param.row);
+                         [](const testing::TestParamInfo<RowFact>& param) {
+                           return std::string(pictureName(param.param.id)) + "_row" +
+                                  std::to_string(param.param.row);
                          });
 
 TEST(TreeH1, RowAboveTheBaseIsMostlyTheDarkerHalo) {

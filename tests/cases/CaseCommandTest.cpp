@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(StatedTransitions, CaseTransitionTest,
                                                       {{"baumh_1_1", {{600, 160}}, std::nullopt},
                                                        {"Knoteny", std::nullopt, {{650, 160}}}},
                                                       false}),
-                         [](const ::testing::TestParamInfo<Transition>& info) {
-                           std::string name = std::string(info.param.from) + "_to_" + info.param.to;
+                         [](const ::testing::TestParamInfo<Transition>& param) {
+                           std::string name = std::string(param.param.from) + "_to_" + param.param.to;
                            std::replace_if(
                                name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); },
                                '_');

@@ -113,8 +113,8 @@ TEST_P(CaseLetteringTest, HeightsAndDifferencesAreThoseOfTheCatalogue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, CaseLetteringTest, ::testing::ValuesIn(kAtAGlance),
-                         [](const ::testing::TestParamInfo<Glance>& info) {
-                           return std::string(caseCaptioned(info.param.caption).item);
+                         [](const ::testing::TestParamInfo<Glance>& param) {
+                           return std::string(caseCaptioned(param.param.caption).item);
                          });
 
 TEST(CaseLetteringCatalogueTest, TheGlanceCoversEveryCaseInMenuOrder) {

@@ -489,8 +489,8 @@ inline Side sideOf(const ShownTree& tree, const Join* join) {
 }
 
 // Parameterised tests are named after the case's item.
-inline std::string itemOf(const ::testing::TestParamInfo<Case>& info) {
-  return std::string(info.param.item);
+inline std::string itemOf(const ::testing::TestParamInfo<Case>& param) {
+  return std::string(param.param.item);
 }
 
 }  // namespace avl::cases::test

@@ -209,9 +209,9 @@ TEST_P(DragScriptTest, PieceEndsWhereTheGrabPointPutsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DragScriptTest, ::testing::ValuesIn(kScripts),
-                         [](const ::testing::TestParamInfo<Script>& info) {
+                         [](const ::testing::TestParamInfo<Script>& param) {
                            std::string name;
-                           for (const char c : std::string(info.param.name))
+                           for (const char c : std::string(param.param.name))
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name;
                          });

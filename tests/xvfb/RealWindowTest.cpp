@@ -82,7 +82,7 @@ TEST_F(RealWindowTest, DragsAPieceAndFlipsAnEdgeWithRealPointerEvents) {
   board.moveTo(origin + QPoint(30, 35));
   board.press(1);
   for (int step = 1; step <= 10; ++step)
-    board.moveTo(origin + QPoint(30 + step * 27, 35 + step * 16.5));
+    board.moveTo(origin + QPoint(30 + step * 27, 35 + step * 33 / 2));
   board.release(1);
   QImage shot = whenShown({280 + 1, 175 + 49}, kBlack);
   EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 + 49)), kBlack) << "X at (280, 175)";

@@ -47,7 +47,7 @@ bool waitUntil(const std::function<bool()>& condition, double seconds) {
   QElapsedTimer timer;
   timer.start();
   while (!condition()) {
-    if (timer.elapsed() > seconds * 1000) return false;
+    if (static_cast<double>(timer.elapsed()) > seconds * 1000) return false;
     QCoreApplication::processEvents();
     QThread::msleep(50);
   }
