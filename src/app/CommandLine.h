@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace avl::app {
+
+// What the user asked for on the command line. Parsed before any window exists, so a wrong
+// option costs no window and an export needs no display.
+struct Options {
+  enum class Action { OpenWindow, ShowHelp, ShowVersion, Export };
+  enum class PictureFormat { Png, Svg };
+
+  Action action = Action::OpenWindow;
+  // The display scale: device pixels per board pixel. Unset: the screen's own.
+  std::optional<double> scale;
+  // --export: the menu command whose layout is drawn, as its caption reads.
+  std::string exportCaption;
+  std::string outputPath;
+  PictureFormat format = PictureFormat::Png;
+  bool workAreaOnly = false;
+  // The program name and the options that belong to the window toolkit, in their order.
+  std::vector<std::string> toolkitArguments;
+};
+
+// An option of the window toolkit that the program passes on untouched: its name without
+// leading dashes, and whether the next argument is its value.
+struct ToolkitOption {
+  std::string_view name;
+  bool takesValue;
+};
+
+struct ParsedCommandLine {
+  std::optional<Options> options;
+  std::string error;  // what was wrong, for stderr, when there are no options
+};
+
+inline constexpr double kMinimumScale = 1.0;
+inline constexpr double kMaximumScale = 4.0;
+
+// Reads the arguments (the program name first). Anything it does not know, and that is not one
+// of the toolkit's options, is an error.
+ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
+                                   std::span<const ToolkitOption> toolkitOptions);
+
+std::string helpText();
+std::string versionText();
+
+// The captions that --export takes: the menu's commands, in menu order.
+std::vector<std::string_view> exportableCaptions();
+
+// A decimal number such as "2" or "1.25": digits with at most one point, nothing else. The same
+// in every locale.
+std::optional<double> parseDecimal(std::string_view text);
+
+}  // namespace avl::app

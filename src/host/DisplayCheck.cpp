@@ -1,0 +1,109 @@
+#include "host/DisplayCheck.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace avl::host {
+
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  std::string file;
+  int line;
+  std::string function;
+  std::string category;
+  QString text;
+};
+
+const char* orNull(const std::string& text) {
+  return text.empty() ? nullptr : text.c_str();
+}
+
+std::string copied(const char* text) {
+  return text ? text : "";
+}
+
+std::vector<HeldMessage>& held() {
+  static std::vector<HeldMessage> messages;
+  return messages;
+}
+
+std::string& displayAsked() {
+  static std::string display;
+  return display;
+}
+
+QtMessageHandler& previousHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The one line that tells the user what is missing.
+std::string explanation() {
+  constexpr const char* kNeeds = "avl-board needs a running X11 or Wayland session";
+  for (const HeldMessage& message : held()) {
+    const QString pluginMissing = QStringLiteral("Could not find the Qt platform plugin \"");
+    const qsizetype at = message.text.indexOf(pluginMissing);
+    if (at < 0) continue;
+    const qsizetype from = at + pluginMissing.size();
+    const QString plugin = message.text.mid(from, message.text.indexOf('"', from) - from);
+    return "avl-board: cannot use the window system plugin '" + plugin.toStdString() +
+           "': " + kNeeds;
+  }
+  const std::string platform = environment("QT_QPA_PLATFORM");
+  if (platform.rfind("wayland", 0) == 0) {
+    const std::string display = environment("WAYLAND_DISPLAY");
+    return "avl-board: cannot open Wayland display '" +
+           (display.empty() ? std::string("wayland-0") : display) + "': " + kNeeds;
+  }
+  const std::string display = displayAsked().empty() ? environment("DISPLAY") : displayAsked();
+  if (display.empty())
+    return "avl-board: cannot open a display, DISPLAY is not set: " + std::string(kNeeds);
+  return "avl-board: cannot open display '" + display + "': " + kNeeds;
+}
+
+void holdOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    held().push_back({type, copied(context.file), context.line, copied(context.function),
+                      copied(context.category), text});
+    return;
+  }
+  const std::string line = explanation() + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
+DisplayCheck::DisplayCheck(std::string_view displayArgument) {
+  displayAsked() = std::string(displayArgument);
+  previousHandler() = qInstallMessageHandler(holdOrExplain);
+}
+
+DisplayCheck::~DisplayCheck() {
+  connected();
+}
+
+void DisplayCheck::connected() {
+  if (qInstallMessageHandler(previousHandler()) != holdOrExplain) return;
+  for (const HeldMessage& message : held()) {
+    const QMessageLogContext context(orNull(message.file), message.line, orNull(message.function),
+                                     orNull(message.category));
+    previousHandler()(message.type, context, message.text);
+  }
+  held().clear();
+}
+
+}  // namespace avl::host

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Version.h"
+
+namespace avl::app {
+namespace {
+
+using Action = Options::Action;
+using Format = Options::PictureFormat;
+
+// A few of the toolkit's own options, as a host would pass them.
+constexpr ToolkitOption kToolkit[] = {{"platform", true}, {"display", true}, {"reverse", false}};
+
+ParsedCommandLine parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "avl-board");
+  return parseCommandLine(arguments, kToolkit);
+}
+
+struct Accepted {
+  const char* name;
+  std::vector<std::string> arguments;
+  Action action;
+  std::optional<double> scale;
+  std::string caption;
+  std::string output;
+  Format format;
+  bool workArea;
+  std::vector<std::string> toolkit;  // after the program name
+};
+
+const Accepted kAccepted[] = {
+    {"nothingOpensTheWindow", {}, Action::OpenWindow, {}, "", "", Format::Png, false, {}},
+    {"scaleAsNextArgument",
+     {"--scale", "2"},
+     Action::OpenWindow,
+     2.0,
+     "",
+     "",
+     Format::Png,
+     false,
+     {}},
+    {"scaleAfterEquals", {"--scale=1.5"}, Action::OpenWindow, 1.5, "", "", Format::Png, false, {}},
+    {"scaleAtTheBounds",
+     {"--scale", "1", "--scale", "4"},
+     Action::OpenWindow,
+     4.0,
+     "",
+     "",
+     Format::Png,
+     false,
+     {}},
+    {"toolkitOptionsPassOnInOrder",
+     {"-platform", "offscreen", "--scale", "3", "-reverse", "--display=:3"},
+     Action::OpenWindow,
+     3.0,
+     "",
+     "",
+     Format::Png,
+     false,
+     {"-platform", "offscreen", "-reverse", "--display=:3"}},
+    {"exportToPng",
+     {"--export", "Fall 4.3.1", "-o", "case.png"},
+     Action::Export,
+     {},
+     "Fall 4.3.1",
+     "case.png",
+     Format::Png,
+     false,
+     {}},
+    {"exportToSvgWithEverything",
+     {"--work-area", "--output=slides/x.SVG", "--scale", "2.5", "--export=Grundstellung"},
+     Action::Export,
+     2.5,
+     "Grundstellung",
+     "slides/x.SVG",
+     Format::Svg,
+     true,
+     {}},
+    {"helpWinsOverEverythingElse",
+     {"--export", "Fall 1", "--help"},
+     Action::ShowHelp,
+     {},
+     "Fall 1",
+     "",
+     Format::Png,
+     false,
+     {}},
+    {"shortHelp", {"-h"}, Action::ShowHelp, {}, "", "", Format::Png, false, {}},
+    {"version", {"--version"}, Action::ShowVersion, {}, "", "", Format::Png, false, {}},
+};
+
+class AcceptedCommandLine : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedCommandLine, ReadsAsMeant) {
+  const Accepted& expected = GetParam();
+  const ParsedCommandLine parsed = parse(expected.arguments);
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_TRUE(parsed.error.empty());
+  const Options& options = *parsed.options;
+  EXPECT_EQ(options.action, expected.action);
+  EXPECT_EQ(options.scale, expected.scale);
+  EXPECT_EQ(options.exportCaption, expected.caption);
+  if (expected.action == Action::Export) {
+    EXPECT_EQ(options.outputPath, expected.output);
+    EXPECT_EQ(options.format, expected.format);
+    EXPECT_EQ(options.workAreaOnly, expected.workArea);
+  }
+  std::vector<std::string> toolkit{"avl-board"};
+  toolkit.insert(toolkit.end(), expected.toolkit.begin(), expected.toolkit.end());
+  EXPECT_EQ(options.toolkitArguments, toolkit);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedCommandLine, ::testing::ValuesIn(kAccepted),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct Refused {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string says;  // part of the message
+};
+
+const Refused kRefused[] = {
+    {"unknownOption", {"--fullscreen"}, "unknown option '--fullscreen'"},
+    {"unknownSingleDashOption", {"-x"}, "unknown option '-x'"},
+    {"argumentThatIsNoOption", {"tree.txt"}, "unexpected argument 'tree.txt'"},
+    {"scaleWithoutValue", {"--scale"}, "option '--scale' needs a value"},
+    {"scaleNotANumber", {"--scale", "big"}, "--scale needs a number from 1 to 4, not 'big'"},
+    {"scaleWithAComma", {"--scale", "1,5"}, "not '1,5'"},
+    {"scaleBelowOne", {"--scale", "0.5"}, "not '0.5'"},
+    {"scaleAboveFour", {"--scale=4.01"}, "not '4.01'"},
+    {"scaleNegative", {"--scale", "-2"}, "not '-2'"},
+    {"scaleNotFinite", {"--scale", "inf"}, "not 'inf'"},
+    {"unknownCase", {"--export", "Fall 6", "-o", "a.png"}, "no menu command is called 'Fall 6'"},
+    {"captionsAreCaseSensitive",
+     {"--export", "fall 1", "-o", "a.png"},
+     "no menu command is called 'fall 1'"},
+    {"exportWithoutOutput", {"--export", "Fall 1"}, "--export needs -o FILE"},
+    {"outputWithoutExport", {"-o", "a.png"}, "-o is for --export"},
+    {"workAreaWithoutExport", {"--work-area"}, "--work-area is for --export"},
+    {"outputEmpty", {"--export", "Fall 1", "-o", ""}, "needs a file name"},
+    {"otherExtension", {"--export", "Fall 1", "-o", "a.jpg"}, "must end in .png or .svg"},
+    {"noExtension", {"--export", "Fall 1", "-o", "picture"}, "must end in .png or .svg"},
+    {"flagWithValue", {"--work-area=yes"}, "'--work-area' takes no value"},
+    {"toolkitOptionWithoutValue", {"-platform"}, "option '-platform' needs a value"},
+};
+
+class RefusedCommandLine : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedCommandLine, SaysWhatIsWrong) {
+  const Refused& refused = GetParam();
+  const ParsedCommandLine parsed = parse(refused.arguments);
+  EXPECT_FALSE(parsed.options);
+  EXPECT_NE(parsed.error.find(refused.says), std::string::npos) << parsed.error;
+  EXPECT_EQ(parsed.error.rfind("avl-board: ", 0), 0u) << "names the program first";
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedCommandLine, ::testing::ValuesIn(kRefused),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CommandLine, AnUnknownCaseListsTheValidOnes) {
+  const ParsedCommandLine parsed = parse({"--export", "Fall 9", "-o", "a.png"});
+  for (std::string_view caption : exportableCaptions())
+    EXPECT_NE(parsed.error.find("\"" + std::string(caption) + "\""), std::string::npos) << caption;
+}
+
+TEST(CommandLine, EveryMenuCommandCanBeExportedAndNoSubmenu) {
+  const std::vector<std::string_view> captions = exportableCaptions();
+  ASSERT_EQ(captions.size(), 18u) << "Grundstellung and the seventeen cases";
+  EXPECT_EQ(captions.front(), "Grundstellung");
+  EXPECT_EQ(captions.back(), "Fall 5.3.3");
+}
+
+TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
+  const std::string help = helpText();
+  for (const char* option : {"--scale", "--export", "-o, --output", "--work-area", "--help",
+                             "--version", "Fall 4.3.1", "Grundstellung"})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  EXPECT_EQ(versionText(), "avl-board " + std::string(kVersion) + "\n");
+  EXPECT_FALSE(kVersion.empty());
+}
+
+struct Decimal {
+  const char* text;
+  std::optional<double> value;
+};
+
+TEST(CommandLine, DecimalsReadTheSameInEveryLocale) {
+  const Decimal decimals[] = {{"2", 2.0},  {"1.5", 1.5}, {"1.25", 1.25}, {"04", 4.0},   {"3.", 3.0},
+                              {".5", 0.5}, {"", {}},     {".", {}},      {"1.2.3", {}}, {"1e1", {}},
+                              {"+2", {}},  {" 2", {}},   {"nan", {}}};
+  for (const Decimal& d : decimals) EXPECT_EQ(parseDecimal(d.text), d.value) << d.text;
+}
+
+}  // namespace
+}  // namespace avl::app

@@ -1,0 +1,127 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace avl::xvfb {
+namespace {
+
+// The program started as a user or a script starts it, with what it wrote and how it ended.
+struct ProgramRun {
+  bool finished = false;
+  bool crashed = false;
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+ProgramRun runProgram(const QStringList& arguments, const QStringList& unset = {},
+                      const QList<QPair<QString, QString>>& set = {}) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& name : unset) environment.remove(name);
+  for (const auto& [name, value] : set) environment.insert(name, value);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(AVL_BOARD_PROGRAM), arguments);
+  ProgramRun run;
+  run.finished = program.waitForFinished(20000);
+  if (!run.finished) {
+    program.kill();
+    program.waitForFinished();
+  }
+  run.crashed = program.exitStatus() != QProcess::NormalExit;
+  run.exitCode = program.exitCode();
+  run.out = QString::fromUtf8(program.readAllStandardOutput());
+  run.err = QString::fromUtf8(program.readAllStandardError());
+  return run;
+}
+
+struct WithoutDisplay {
+  const char* name;
+  QStringList arguments;
+  QStringList unset;
+  QList<QPair<QString, QString>> set;
+  QString says;
+};
+
+// However the window system is missing, one line says so, and the program ends with 1 without
+// aborting (no core dump) and without telling the user to reinstall.
+TEST(ProgramStart, WithoutAUsableDisplayItSaysWhatItNeedsAndEndsWithOne) {
+  const QString needs = QStringLiteral("avl-board needs a running X11 or Wayland session");
+  const WithoutDisplay cases[] = {
+      {"a display that does not answer",
+       {},
+       {},
+       {{"DISPLAY", ":99"}},
+       "avl-board: cannot open display ':99': " + needs},
+      {"no DISPLAY at all",
+       {},
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+       {},
+       "avl-board: cannot open a display, DISPLAY is not set: " + needs},
+      {"a display named on the command line",
+       {"-display", ":98"},
+       {},
+       {},
+       "avl-board: cannot open display ':98': " + needs},
+      {"a platform plugin that does not exist",
+       {},
+       {},
+       {{"QT_QPA_PLATFORM", "nonsense"}},
+       "avl-board: cannot use the window system plugin 'nonsense': " + needs},
+      {"one named on the command line",
+       {"-platform", "nowhere"},
+       {},
+       {},
+       "avl-board: cannot use the window system plugin 'nowhere': " + needs},
+  };
+  for (const WithoutDisplay& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = runProgram(c.arguments, c.unset, c.set);
+    ASSERT_TRUE(run.finished);
+    EXPECT_FALSE(run.crashed) << "it must not abort";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, c.says + "\n") << "exactly one line";
+    EXPECT_FALSE(run.err.contains("Reinstalling"));
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+}
+
+struct Asked {
+  const char* name;
+  QStringList arguments;
+  int exitCode;
+  QString out;  // part of stdout; empty: nothing
+  QString err;  // part of stderr; empty: nothing
+};
+
+TEST(ProgramStart, HelpVersionAndWrongOptionsNeedNoDisplay) {
+  const Asked cases[] = {
+      {"--help lists the options", {"--help"}, 0, "--export CASE", ""},
+      {"-h too", {"-h"}, 0, "--scale S", ""},
+      {"--version", {"--version"}, 0, "avl-board " AVL_BOARD_VERSION "\n", ""},
+      {"an unknown option", {"--fullscreen"}, 2, "", "unknown option '--fullscreen'"},
+      {"a scale out of range", {"--scale", "5"}, 2, "", "--scale needs a number from 1 to 4"},
+      {"an argument that is no option", {"tree.txt"}, 2, "", "unexpected argument 'tree.txt'"},
+  };
+  for (const Asked& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = runProgram(c.arguments, {"DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    if (c.out.isEmpty())
+      EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    else
+      EXPECT_TRUE(run.out.contains(c.out)) << run.out.toStdString();
+    if (c.err.isEmpty())
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    else
+      EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace avl::xvfb
