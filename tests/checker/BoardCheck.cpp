@@ -1,0 +1,362 @@
+#include "checker/BoardCheck.h"
+
+#include <ctime>
+#include <sstream>
+#include <utility>
+
+#include "checker/FrameCompare.h"
+
+namespace avl::checker {
+
+namespace {
+
+using platform::Point;
+using platform::Rect;
+using platform::TControl;
+
+const char* cursorName(platform::TCursor cursor) {
+  switch (cursor) {
+    case platform::TCursor::crDrag:
+      return "crDrag";
+    case platform::TCursor::crNoDrop:
+      return "crNoDrop";
+    default:
+      return "crDefault";
+  }
+}
+
+std::string at(Point p) {
+  std::ostringstream text;
+  text << "(" << p.x << ", " << p.y << ")";
+  return text.str();
+}
+
+const platform::TPicture* pictureOf(const TControl& control) {
+  const auto* image = dynamic_cast<const platform::TImage*>(&control);
+  return image ? &image->Picture() : nullptr;
+}
+
+// Every step that is a button, a key, the wheel or a menu command closes the hint, and so do
+// the pointer leaving the board and a move off it.
+bool closesTheHint(const Step& step) {
+  if (const auto* move = std::get_if<Move>(&step)) return move->area != PointerArea::Client;
+  return !std::holds_alternative<Wait>(step) && !std::holds_alternative<CaptureLost>(step);
+}
+
+bool isGrundstellung(const Step& step) {
+  const auto* choose = std::get_if<Choose>(&step);
+  return choose && choose->item == "MI_Grundstellung";
+}
+
+// Processor time rather than the wall clock: the figures stay the same on a busy machine.
+std::chrono::nanoseconds cpuTimeSince(std::clock_t start) {
+  const auto ticks = static_cast<double>(std::clock() - start);
+  return std::chrono::nanoseconds(static_cast<std::int64_t>(ticks * 1e9 / CLOCKS_PER_SEC));
+}
+
+std::size_t pixelsIn(const Rect& r) {
+  return r.empty() ? 0 : static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
+}
+
+}  // namespace
+
+Tally& Tally::operator+=(const Tally& other) {
+  dragsStarted += other.dragsStarted;
+  dragSteps += other.dragSteps;
+  piecesMoved += other.piecesMoved;
+  flips += other.flips;
+  hintsOpened += other.hintsOpened;
+  commands += other.commands;
+  devicePixelsRepainted += other.devicePixelsRepainted;
+  devicePixelsCompared += other.devicePixelsCompared;
+  return *this;
+}
+
+BoardCheck::BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tamper tamper)
+    : scale_(scale), tamper_(std::move(tamper)), wholeFrameEvery_(wholeFrameEvery) {
+  board_.setScale(scale);
+  board_.resizeClient(client.width, client.height);
+  board_.repaint();
+  home_ = board_.frame();
+  scratch_ = platform::FrameBuffer(home_.width(), home_.height());
+  changed_ = TileRegion(home_.bounds());
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    stacking_[i] = board_.form().Controls()[i];
+    fixed_[i] = fixedOf(*stacking_[i], expected_.isEdge(i));
+  }
+}
+
+BoardCheck::Looks BoardCheck::looks() const {
+  Looks seen;
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    const TControl& control = *stacking_[i];
+    const platform::TPicture* picture = pictureOf(control);
+    seen[i] = {control.BoundsRect(), control.Visible, picture ? *picture : platform::TPicture()};
+  }
+  return seen;
+}
+
+BoardCheck::Fixed BoardCheck::fixedOf(const TControl& control, bool isEdge) {
+  const platform::TPicture* picture = pictureOf(control);
+  return {control.Name,           control.Width(),
+          control.Height(),       control.Visible,
+          control.Enabled,        control.Cursor,
+          control.DragCursor,     control.DragMode,
+          control.Hint,           control.ShowHint,
+          control.ParentShowHint, picture && !isEdge ? *picture : platform::TPicture()};
+}
+
+Violation BoardCheck::broken(Rule rule, std::string detail) const {
+  return {rule, std::move(detail), scale_, steps_ == 0 ? 0 : steps_ - 1, std::nullopt};
+}
+
+std::optional<Violation> BoardCheck::feed(const Step& step) {
+  const std::clock_t start = std::clock();
+  const Looks before = looks();
+  std::optional<SeenHint> hintBefore;
+  const bool draggingBefore = board_.input().dragging();
+  if (const auto& shown = board_.input().hints().shown()) hintBefore = {shown->control, shown->at};
+
+  apply(board_, clock_, step);
+  expected_.apply(step);
+  if (tamper_) tamper_(board_, step);
+  const std::vector<Rect> painted = board_.repaint();
+  ++steps_;
+  if (std::holds_alternative<Move>(step)) lastMoveAt_ = clock_.now();
+  count(step, before, draggingBefore, painted);
+
+  std::optional<Violation> found = checkControls();
+  if (!found) found = checkInput();
+  if (!found) found = checkHint(step, hintBefore);
+  if (!found) found = checkHintOpensAtRest(step, hintBefore);
+  if (!found) found = checkFrameAround(before, painted);
+  if (!found && isGrundstellung(step)) found = checkHomeFrame();
+  if (!found && wholeFrameEvery_ > 0 && steps_ % static_cast<std::size_t>(wholeFrameEvery_) == 0)
+    found = checkWholeFrame();
+  busy_ += cpuTimeSince(start);
+  return found;
+}
+
+void BoardCheck::count(const Step& step, const Looks& before, bool draggingBefore,
+                       const std::vector<Rect>& painted) {
+  const bool dragging = board_.input().dragging();
+  if (dragging && !draggingBefore) ++tally_.dragsStarted;
+  if (dragging && draggingBefore) ++tally_.dragSteps;
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    if (before[i].bounds != stacking_[i]->BoundsRect()) ++tally_.piecesMoved;
+    if (expected_.isEdge(i) && !std::holds_alternative<Choose>(step) &&
+        !(before[i].picture == *pictureOf(*stacking_[i])))
+      ++tally_.flips;
+  }
+  if (std::holds_alternative<Choose>(step)) ++tally_.commands;
+  for (const Rect& area : painted) tally_.devicePixelsRepainted += pixelsIn(area);
+}
+
+std::optional<Violation> BoardCheck::checkControls() const {
+  const app::TForm1& form = board_.form();
+  if (form.Controls().size() != board::kControlCount)
+    return broken(Rule::Stacking, "the form holds " + std::to_string(form.Controls().size()) +
+                                      " controls instead of 29");
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    if (form.Controls()[i] != stacking_[i])
+      return broken(Rule::Stacking, "place " + std::to_string(i) + " holds " +
+                                        form.Controls()[i]->Name + " instead of " +
+                                        stacking_[i]->Name);
+  }
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    const TControl& control = *stacking_[i];
+    const Fixed now = fixedOf(control, expected_.isEdge(i));
+    const Fixed& was = fixed_[i];
+    const char* changed = now.name != was.name                       ? "Name"
+                          : now.width != was.width                   ? "Width"
+                          : now.height != was.height                 ? "Height"
+                          : now.visible != was.visible               ? "Visible"
+                          : now.enabled != was.enabled               ? "Enabled"
+                          : now.cursor != was.cursor                 ? "Cursor"
+                          : now.dragCursor != was.dragCursor         ? "DragCursor"
+                          : now.dragMode != was.dragMode             ? "DragMode"
+                          : now.hint != was.hint                     ? "Hint"
+                          : now.showHint != was.showHint             ? "ShowHint"
+                          : now.parentShowHint != was.parentShowHint ? "ParentShowHint"
+                          : !(now.picture == was.picture)            ? "Picture"
+                                                                     : nullptr;
+    if (changed) return broken(Rule::FixedProperty, was.name + ": its " + changed + " changed");
+  }
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    if (!expected_.isEdge(i)) continue;
+    const TControl& edge = *stacking_[i];
+    const platform::TPicture* picture = pictureOf(edge);
+    const app::TForm1& f = board_.form();
+    const platform::TPicture& leaning =
+        edge.Tag == -1 ? f.holz_links->Picture() : f.holz_rechts->Picture();
+    if ((edge.Tag != -1 && edge.Tag != 1) || !picture || !(*picture == leaning))
+      return broken(
+          Rule::EdgeOrientation,
+          edge.Name + " has Tag " + std::to_string(edge.Tag) +
+              (edge.Tag == -1 || edge.Tag == 1 ? " and the other template's picture" : ""));
+  }
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    const TControl& control = *stacking_[i];
+    const Point expected = expected_.corner(i);
+    const Point seen{control.Left(), control.Top()};
+    if (seen != expected) {
+      Violation v = broken(Rule::Position,
+                           control.Name + " lies at " + at(seen) + " instead of " + at(expected));
+      v.piece = PieceExpectation{control.Name, expected, expected_.hold() == Hold::Drag,
+                                 expected_.cursor()};
+      return v;
+    }
+    if (control.Tag != expected_.tag(i))
+      return broken(Rule::Orientation, control.Name + " has Tag " + std::to_string(control.Tag) +
+                                           " instead of " + std::to_string(expected_.tag(i)));
+  }
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkInput() const {
+  const app::TForm1& form = board_.form();
+  const platform::InputRouter& input = board_.input();
+  const Point grab{form.grabX(), form.grabY()};
+  if (grab != expected_.grab())
+    return broken(Rule::GrabPoint,
+                  "GrabX, GrabY " + at(grab) + " instead of " + at(expected_.grab()));
+  const Hold hold = expected_.hold();
+  if (input.dragging() != (hold == Hold::Drag))
+    return broken(Rule::PointerHold, input.dragging() ? "a drag runs where none should"
+                                                      : "no drag runs where one should");
+  if (input.holdsPointer() != (hold != Hold::Nothing))
+    return broken(Rule::PointerHold, input.holdsPointer()
+                                         ? "the pointer is held where nothing holds it"
+                                         : "the pointer is free while a press holds it");
+  if (hold == Hold::Drag) {
+    const TControl* dragged = stacking_[static_cast<std::size_t>(expected_.source())];
+    if (input.drag().source() != dragged)
+      return broken(Rule::PointerHold, "the drag holds " +
+                                           (input.drag().source() ? input.drag().source()->Name
+                                                                  : std::string("nothing")) +
+                                           " instead of " + dragged->Name);
+  }
+  if (input.cursor() != expected_.cursor())
+    return broken(Rule::PointerShape, std::string(cursorName(input.cursor())) + " instead of " +
+                                          cursorName(expected_.cursor()));
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkHint(const Step& step,
+                                               const std::optional<SeenHint>& before) {
+  const platform::HintService& hints = board_.input().hints();
+  const auto& shown = hints.shown();
+  const platform::Clock::Time now = clock_.now();
+  if (expected_.hold() != Hold::Nothing && hints.nextDeadline())
+    return broken(Rule::Hint, "the hint's timer runs while the pointer is held");
+  if (std::holds_alternative<Wait>(step) && hints.nextDeadline() && *hints.nextDeadline() <= now)
+    return broken(Rule::Hint, "something due is still undone after the clock was read");
+  if (!shown) return std::nullopt;
+
+  if (expected_.hold() != Hold::Nothing)
+    return broken(Rule::Hint, "a hint shows while a drag or a press holds the pointer");
+  if (closesTheHint(step)) return broken(Rule::Hint, "the hint stays open after that input");
+  const int index = indexOf(shown->control);
+  if (index < 0 || !expected_.isEdge(static_cast<std::size_t>(index)))
+    return broken(Rule::Hint, "a hint shows on " +
+                                  (index < 0 ? std::string("no control of the board")
+                                             : stacking_[static_cast<std::size_t>(index)]->Name) +
+                                  ", which is no edge");
+  if (shown->text != "Rechtsklick dreht Kante um.")
+    return broken(Rule::Hint, "the hint reads \"" + shown->text + "\"");
+  const platform::PointerPosition& pointer = expected_.pointer();
+  if (pointer.area != PointerArea::Client || expected_.controlAt(pointer.at) != index)
+    return broken(Rule::Hint, "the hint of " + shown->control->Name +
+                                  " shows while the pointer is not over it");
+  const bool opened = !before || before->control != shown->control || before->at != shown->at;
+  if (opened) {
+    if (shown->at != pointer.at)
+      return broken(Rule::Hint, "the hint opened at " + at(shown->at) + ", the pointer is at " +
+                                    at(pointer.at));
+    if (std::holds_alternative<Wait>(step) && now - lastMoveAt_ < platform::HintService::kHintPause)
+      return broken(Rule::Hint, "the hint opened after a rest of only " +
+                                    std::to_string((now - lastMoveAt_).count()) + " ms");
+    hintOpenedAt_ = now;
+    ++tally_.hintsOpened;
+  }
+  if (now - hintOpenedAt_ >= platform::HintService::kHintHidePause)
+    return broken(Rule::Hint, "the hint is still open after " +
+                                  std::to_string((now - hintOpenedAt_).count()) + " ms");
+  return std::nullopt;
+}
+
+// A pointer resting on an edge for 500 ms while nothing holds it shows the edge's hint, unless
+// that hint has already closed after its time while the pointer stayed on the edge.
+std::optional<Violation> BoardCheck::checkHintOpensAtRest(const Step& step,
+                                                          const std::optional<SeenHint>& before) {
+  const auto& shown = board_.input().hints().shown();
+  if (const auto* move = std::get_if<Move>(&step)) {
+    const int under = move->area == PointerArea::Client && expected_.hold() == Hold::Nothing
+                          ? expected_.controlAt({move->x, move->y})
+                          : ExpectedBoard::kBareForm;
+    restingOn_ = under >= 0 && expected_.isEdge(static_cast<std::size_t>(under))
+                     ? under
+                     : ExpectedBoard::kBareForm;
+    hintShownInRest_ = false;
+    if (timedOutOn_ != restingOn_) timedOutOn_ = ExpectedBoard::kBareForm;
+  } else if (!std::holds_alternative<Wait>(step) && !std::holds_alternative<CaptureLost>(step)) {
+    // Any other input closes the hint and forgets which one closed after its time.
+    restingOn_ = timedOutOn_ = ExpectedBoard::kBareForm;
+  }
+  if (std::holds_alternative<Wait>(step) && before && !shown)
+    timedOutOn_ = indexOf(before->control);
+  if (restingOn_ < 0) return std::nullopt;
+  if (shown && indexOf(shown->control) == restingOn_) hintShownInRest_ = true;
+  const auto rested = clock_.now() - lastMoveAt_;
+  if (std::holds_alternative<Wait>(step) && !hintShownInRest_ && timedOutOn_ != restingOn_ &&
+      rested >= platform::HintService::kHintPause)
+    return broken(Rule::Hint, "the pointer rested " + std::to_string(rested.count()) + " ms on " +
+                                  stacking_[static_cast<std::size_t>(restingOn_)]->Name +
+                                  " and its hint did not open");
+  return std::nullopt;
+}
+
+int BoardCheck::indexOf(const TControl* control) const {
+  for (std::size_t i = 0; i < board::kControlCount; ++i)
+    if (stacking_[i] == control) return static_cast<int>(i);
+  return -1;
+}
+
+std::optional<Violation> BoardCheck::checkFrameAround(const Looks& before,
+                                                      const std::vector<Rect>& painted) {
+  const platform::FrameBuffer& frame = board_.frame();
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    const TControl& control = *stacking_[i];
+    const Look& was = before[i];
+    const platform::TPicture* picture = pictureOf(control);
+    const bool samePicture = !picture || *picture == was.picture;
+    if (was.bounds == control.BoundsRect() && was.visible == control.Visible && samePicture)
+      continue;
+    changed_.add(deviceAround(was.bounds, scale_, frame.bounds()));
+    changed_.add(deviceAround(control.BoundsRect(), scale_, frame.bounds()));
+  }
+  for (const Rect& area : painted) changed_.add(area);
+  for (const Rect& area : changed_.take()) {
+    board_.form().PaintArea(scratch_, area, board_.scale());
+    tally_.devicePixelsCompared += pixelsIn(area);
+    if (const auto differs = firstDifference(frame, scratch_, area))
+      return broken(Rule::Frame, pixelDifference(frame, scratch_, *differs));
+  }
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkWholeFrame() const {
+  const platform::FrameBuffer fresh = board_.freshFrame();
+  tally_.devicePixelsCompared += pixelsIn(fresh.bounds());
+  if (const auto differs = firstDifference(board_.frame(), fresh, fresh.bounds()))
+    return broken(Rule::Frame, pixelDifference(board_.frame(), fresh, *differs));
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkHomeFrame() const {
+  if (const auto differs = firstDifference(board_.frame(), home_, home_.bounds()))
+    return broken(Rule::HomeFrame, pixelDifference(board_.frame(), home_, *differs));
+  return std::nullopt;
+}
+
+}  // namespace avl::checker

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "checker/ExpectedBoard.h"
+#include "checker/FrameCompare.h"
+#include "checker/Step.h"
+#include "checker/Violation.h"
+#include "support/FakeClock.h"
+
+namespace avl::checker {
+
+// A deliberate fault laid into the board after a step has been delivered and before the board
+// is repainted, to show that the rules catch it. Only the checker's own tests lay one.
+using Tamper = std::function<void(app::Application& board, const Step& step)>;
+
+// What happened on a board, to show that the steps reach what they are meant to reach.
+struct Tally {
+  std::size_t dragsStarted = 0;
+  std::size_t dragSteps = 0;  // steps taken while a drag ran
+  std::size_t piecesMoved = 0;
+  std::size_t flips = 0;
+  std::size_t hintsOpened = 0;
+  std::size_t commands = 0;
+  std::size_t devicePixelsRepainted = 0;  // by the board's own repaints
+  std::size_t devicePixelsCompared = 0;   // by the checks, whole frames included
+
+  Tally& operator+=(const Tally& other);
+};
+
+struct ClientSize {
+  int width = 900;
+  int height = 680;
+};
+
+// One board at one device scale, fed steps as a host feeds them (the input, then a repaint),
+// with every rule checked after each step.
+//
+// The frame is compared with a fresh paint where the step could have changed it: around the
+// old and the new rectangle of every control that moved, showed or hid, or changed its picture,
+// and over every area the repaint says it painted. No other pixel can have gone wrong in that
+// step, since nothing there changed and nothing was painted there, so a board whose frame was
+// right before the step is right after it. The whole frame is compared every `wholeFrameEvery`
+// steps and at the end of every script, which also catches painting outside the areas a
+// repaint reports.
+class BoardCheck {
+ public:
+  BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tamper tamper = {});
+  BoardCheck(const BoardCheck&) = delete;
+  BoardCheck& operator=(const BoardCheck&) = delete;
+
+  // Delivers the step, repaints, and returns the first rule broken, if any.
+  std::optional<Violation> feed(const Step& step);
+  std::optional<Violation> checkWholeFrame() const;
+
+  const app::Application& board() const { return board_; }
+  const testing::FakeClock& clock() const { return clock_; }
+  const ExpectedBoard& expected() const { return expected_; }
+  double scale() const { return scale_; }
+  std::size_t steps() const { return steps_; }
+  // Processor time spent feeding and checking this board.
+  std::chrono::nanoseconds busy() const { return busy_; }
+  const Tally& tally() const { return tally_; }
+
+ private:
+  // What a control shows: where, whether, and which picture.
+  struct Look {
+    platform::Rect bounds;
+    bool visible;
+    platform::TPicture picture;
+  };
+  using Looks = std::array<Look, board::kControlCount>;
+  // The properties of a control that nothing ever changes.
+  struct Fixed {
+    std::string name;
+    int width;
+    int height;
+    bool visible;
+    bool enabled;
+    platform::TCursor cursor;
+    platform::TCursor dragCursor;
+    platform::TDragMode dragMode;
+    std::string hint;
+    bool showHint;
+    bool parentShowHint;
+    platform::TPicture picture;  // an edge's picture follows its Tag instead
+  };
+  struct SeenHint {
+    const platform::TControl* control;
+    platform::Point at;
+  };
+
+  Looks looks() const;
+  static Fixed fixedOf(const platform::TControl& control, bool isEdge);
+  void count(const Step& step, const Looks& before, bool draggingBefore,
+             const std::vector<platform::Rect>& painted);
+  std::optional<Violation> checkControls() const;
+  std::optional<Violation> checkInput() const;
+  std::optional<Violation> checkHint(const Step& step, const std::optional<SeenHint>& before);
+  std::optional<Violation> checkHintOpensAtRest(const Step& step,
+                                                const std::optional<SeenHint>& before);
+  int indexOf(const platform::TControl* control) const;
+  std::optional<Violation> checkFrameAround(const Looks& before,
+                                            const std::vector<platform::Rect>& painted);
+  std::optional<Violation> checkHomeFrame() const;
+  Violation broken(Rule rule, std::string detail) const;
+
+  double scale_;
+  testing::FakeClock clock_;
+  app::Application board_{clock_};
+  ExpectedBoard expected_{board_.form()};
+  std::array<const platform::TControl*, board::kControlCount> stacking_{};
+  std::array<Fixed, board::kControlCount> fixed_;
+  platform::FrameBuffer home_;
+  platform::FrameBuffer scratch_;
+  TileRegion changed_{{}};
+  Tamper tamper_;
+  int wholeFrameEvery_;
+  std::size_t steps_ = 0;
+  platform::Clock::Time lastMoveAt_{};
+  platform::Clock::Time hintOpenedAt_{};
+  // The pointer at rest: the edge the last move put it on while nothing held it, if no input
+  // but the clock came since; whether that edge's hint has shown since; and the edge whose hint
+  // closed after its time while the pointer stayed on it.
+  int restingOn_ = ExpectedBoard::kBareForm;
+  bool hintShownInRest_ = false;
+  int timedOutOn_ = ExpectedBoard::kBareForm;
+  std::chrono::nanoseconds busy_{};
+  mutable Tally tally_;
+};
+
+}  // namespace avl::checker

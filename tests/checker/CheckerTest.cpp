@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "checker/RandomRun.h"
+#include "checker/Shrink.h"
+#include "checker/StepText.h"
+
+namespace avl::checker {
+namespace {
+
+using platform::TControl;
+
+// A slice of the random checker with fixed seeds: every rule after every step, at scales 1,
+// 1.5 and 2, in scripts of 1000 steps from fresh boards, each ending with "Grundstellung".
+constexpr std::size_t kSliceSteps = 4000;
+constexpr std::size_t kScriptLength = 1000;
+
+struct Slice {
+  const char* name;
+  std::uint64_t seed;
+};
+
+const Slice kSlices[] = {{"seed1", 1}, {"seed2", 2}, {"seed3", 3}, {"seed4", 4}};
+
+class RandomSlice : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(RandomSlice, EveryRuleHoldsAfterEveryStep) {
+  const CheckSettings settings;
+  const RunFigures figures =
+      runRandomScripts(GetParam().seed, kSliceSteps, kScriptLength, settings);
+  if (figures.failure) {
+    const Shrunk shrunk = shrinkFailure(*figures.failure, settings);
+    FAIL() << describe(figures.failure->violation) << "\nshrunk: " << describe(shrunk.violation)
+           << "\n"
+           << regressionRow("what it was", shrunk.script);
+  }
+  EXPECT_EQ(figures.steps, kSliceSteps);
+  // The steps reach what they are meant to reach.
+  const Tally& tally = figures.tally.front();
+  EXPECT_GT(tally.dragsStarted, 50u);
+  EXPECT_GT(tally.dragSteps, 200u);
+  EXPECT_GT(tally.flips, 10u);
+  EXPECT_GT(tally.hintsOpened, 10u);
+  EXPECT_GT(tally.commands, 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSlice, ::testing::ValuesIn(kSlices),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Faults laid into the board between a step and its repaint: the checker finds each, names the
+// rule it breaks, and shrinks the script that found it to a few steps that break that rule with
+// the fault and no rule without it.
+struct PlantedFault {
+  const char* name;
+  Tamper tamper;
+  Rule rule;
+};
+
+bool isKey(const Step& step, Key key) {
+  const auto* down = std::get_if<KeyDown>(&step);
+  const auto* up = std::get_if<KeyUp>(&step);
+  return (down && down->key == key) || (up && up->key == key);
+}
+
+const PlantedFault kPlantedFaults[] = {
+    {"lostDirtyRectangles",
+     [](app::Application& board, const Step&) { board.form().TakeInvalidated(); }, Rule::Frame},
+    {"dirtyRectanglesOnePixelNarrow",
+     [](app::Application& board, const Step&) {
+       for (platform::Rect r : board.form().TakeInvalidated()) {
+         r.width -= 1;
+         board.form().Invalidate(r);
+       }
+     },
+     Rule::Frame},
+    {"ctrlMovesTheDraggedPiece",
+     [](app::Application& board, const Step& step) {
+       TControl* dragged = board.input().drag().source();
+       if (dragged && isKey(step, Key::Control)) dragged->SetLeft(dragged->Left() + 1);
+     },
+     Rule::Position},
+    {"tagTurnedWithoutThePicture",
+     [](app::Application& board, const Step& step) {
+       const auto* press = std::get_if<Press>(&step);
+       if (press && press->button == Button::Right) board.form().holz1->Tag *= -1;
+     },
+     Rule::EdgeOrientation},
+    {"grabPointForgottenOnRelease",
+     [](app::Application& board, const Step& step) {
+       if (std::holds_alternative<Release>(step)) board.form().KnotenxMouseMove(nullptr, 0, 0, 0);
+     },
+     Rule::GrabPoint},
+    {"pieceHiddenByACommand",
+     [](app::Application& board, const Step& step) {
+       if (std::holds_alternative<Choose>(step)) board.form().Knoteny->Visible = false;
+     },
+     Rule::FixedProperty},
+    {"middleReleaseEndsTheDrag",
+     [](app::Application& board, const Step& step) {
+       const auto* release = std::get_if<Release>(&step);
+       if (release && release->button == Button::Middle) board.input().keyPressed(Key::Escape);
+     },
+     Rule::PointerHold},
+    {"hintClosedWheneverTheClockIsRead",
+     [](app::Application& board, const Step& step) {
+       if (std::holds_alternative<Wait>(step)) board.input().otherInput();
+     },
+     Rule::Hint},
+};
+
+class PlantedFaultTest : public ::testing::TestWithParam<PlantedFault> {};
+
+TEST_P(PlantedFaultTest, IsFoundAndShrunkToAFewSteps) {
+  const PlantedFault& fault = GetParam();
+  const CheckSettings settings;
+  const RunFigures figures = runRandomScripts(1, 20000, kScriptLength, settings, fault.tamper);
+  ASSERT_TRUE(figures.failure);
+  EXPECT_EQ(figures.failure->violation.rule, fault.rule) << describe(figures.failure->violation);
+
+  const Shrunk shrunk = shrinkFailure(*figures.failure, settings, fault.tamper);
+  RecordProperty("shrunk",
+                 describe(shrunk.violation) + "\n" + regressionRow(fault.name, shrunk.script));
+  EXPECT_EQ(shrunk.violation.rule, fault.rule) << describe(shrunk.violation);
+  EXPECT_LE(shrunk.script.size(), 5u) << regressionRow(fault.name, shrunk.script);
+  EXPECT_LE(shrunk.script.size(), figures.failure->script.size());
+  const auto withFault = checkScript(shrunk.script, settings, fault.tamper);
+  ASSERT_TRUE(withFault);
+  EXPECT_EQ(withFault->rule, fault.rule);
+  const auto withoutFault = checkScript(shrunk.script, settings);
+  EXPECT_FALSE(withoutFault) << describe(*withoutFault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PlantedFaultTest, ::testing::ValuesIn(kPlantedFaults),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Shrinking: whatever the script, what is left is a script that still fails and from which no
+// single step can go.
+TEST(Shrink, KeepsOnlyTheStepsTheFailureNeedsInTheirOrder) {
+  Script script;
+  for (int i = 0; i < 100; ++i) script.push_back(Wait{(i * 37) % 100});
+  // Fails while a wait of 7 comes somewhere before a wait of 3 (the 12th and the 80th step).
+  const auto sevenThenThree = [](const Script& s) {
+    bool seven = false;
+    for (const Step& step : s) {
+      const int ms = std::get<Wait>(step).ms;
+      if (ms == 7) seven = true;
+      if (ms == 3 && seven) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(sevenThenThree(script));
+  const Script shrunk = shrinkScript(script, sevenThenThree);
+  ASSERT_EQ(shrunk.size(), 2u);
+  EXPECT_EQ(std::get<Wait>(shrunk[0]).ms, 7);
+  EXPECT_EQ(std::get<Wait>(shrunk[1]).ms, 3);
+}
+
+TEST(Shrink, AFailureWithoutStepsShrinksToNoSteps) {
+  const Script script{Wait{1}, OtherInput{}, Leave{}};
+  EXPECT_TRUE(shrinkScript(script, [](const Script&) { return true; }).empty());
+}
+
+// The printed steps are the tables' own spelling, ready to paste.
+struct Spelling {
+  Step step;
+  const char* text;
+};
+
+const Spelling kSpellings[] = {
+    {Move{30, 35}, "Move{30, 35}"},
+    {Move{15, -10, PointerArea::WindowFrame}, "Move{15, -10, PointerArea::WindowFrame}"},
+    {Press{Button::Left, 30, 35}, "Press{L, 30, 35}"},
+    {Press{Button::Right, 30, 35, true}, "Press{Button::Right, 30, 35, true}"},
+    {Release{Button::Middle, -900, 50, PointerArea::Outside},
+     "Release{Button::Middle, -900, 50, PointerArea::Outside}"},
+    {KeyDown{Key::Escape}, "KeyDown{Key::Escape}"},
+    {KeyUp{Key::Control}, "KeyUp{Key::Control}"},
+    {CaptureLost{}, "CaptureLost{}"},
+    {Leave{}, "Leave{}"},
+    {PressOutside{Button::Other, 5, -20, PointerArea::WindowFrame},
+     "PressOutside{Button::Other, 5, -20, PointerArea::WindowFrame}"},
+    {OtherInput{}, "OtherInput{}"},
+    {Wait{500}, "Wait{500}"},
+    {Choose{"Fall5331"}, "Choose{\"Fall5331\"}"},
+};
+
+TEST(StepText, EveryStepIsWrittenAsInTheTables) {
+  for (const Spelling& spelling : kSpellings) EXPECT_EQ(stepText(spelling.step), spelling.text);
+}
+
+TEST(StepText, RowsOfBothTables) {
+  const Script script{Move{30, 35}, Press{Button::Left, 30, 35}, KeyDown{Key::Control}};
+  EXPECT_EQ(regressionRow("Ctrl moves nothing", script),
+            "    {\"Ctrl moves nothing\",\n"
+            "     {Move{30, 35}, Press{L, 30, 35}, KeyDown{Key::Control}}},");
+  EXPECT_EQ(dragScriptRow("Ctrl moves nothing", script,
+                          {"Knotenx", {10, 10}, true, platform::TCursor::crDrag}),
+            "    {\"Ctrl moves nothing\",\n"
+            "     {Move{30, 35}, Press{L, 30, 35}, KeyDown{Key::Control}},\n"
+            "     \"Knotenx\",\n"
+            "     {10, 10},\n"
+            "     true,\n"
+            "     TCursor::crDrag},");
+  EXPECT_TRUE(fitsDragScripts(script));
+  EXPECT_FALSE(fitsDragScripts({Move{30, 35}, Wait{500}}));
+  EXPECT_FALSE(fitsDragScripts({Choose{"Balance01"}}));
+}
+
+TEST(StepText, LongScriptsAreWrappedToTheLineLimit) {
+  Script script(40, Step{Move{1000, 1000}});
+  const std::string row = regressionRow("many moves", script);
+  std::size_t start = 0;
+  while (start < row.size()) {
+    const std::size_t end = std::min(row.find('\n', start), row.size());
+    EXPECT_LE(end - start, 100u) << row.substr(start, end - start);
+    start = end + 1;
+  }
+}
+
+}  // namespace
+}  // namespace avl::checker

@@ -1,0 +1,219 @@
+#include "checker/ExpectedBoard.h"
+
+#include <cassert>
+#include <cstdint>
+#include <map>
+
+namespace avl::checker {
+
+namespace {
+
+using platform::Point;
+using platform::PointerPosition;
+
+// Positions wrap like the signed 32-bit integers they are made of.
+int wrappedDifference(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+struct Layout {
+  std::array<Point, board::kControlCount> corner;
+  std::array<int, board::kControlCount> tag;
+};
+
+Layout layoutOf(const platform::TForm& form) {
+  Layout layout{};
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    const platform::TControl& control = *form.Controls()[i];
+    layout.corner[i] = {control.Left(), control.Top()};
+    layout.tag[i] = control.Tag;
+  }
+  return layout;
+}
+
+// What each command leaves on a board just created: a layout never depends on what came
+// before it, since every command first puts every piece home.
+const Layout& layoutAfter(std::string_view command) {
+  static const std::map<std::string_view, Layout> layouts = [] {
+    std::map<std::string_view, Layout> made;
+    for (const std::string_view name : commandItems()) {
+      app::TForm1 fresh;
+      auto* item = dynamic_cast<platform::TMenuItem*>(fresh.FindComponent(name));
+      assert(item);
+      if (item) item->Click();
+      made.emplace(name, layoutOf(fresh));
+    }
+    return made;
+  }();
+  return layouts.at(command);
+}
+
+}  // namespace
+
+ExpectedBoard::ExpectedBoard(const app::TForm1& fresh) {
+  const Layout start = layoutOf(fresh);
+  corner_ = start.corner;
+  tag_ = start.tag;
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    const platform::TControl& control = *fresh.Controls()[i];
+    const auto* image = dynamic_cast<const platform::TImage*>(&control);
+    fixed_[i] = {board::storedControls()[i].kind,
+                 control.Width(),
+                 control.Height(),
+                 control.Visible,
+                 control.Enabled,
+                 control.Cursor,
+                 control.DragCursor,
+                 image ? image->Picture() : platform::TPicture()};
+  }
+  leaningLeft_ = fresh.holz_links->Picture();
+  leaningRight_ = fresh.holz_rechts->Picture();
+}
+
+const platform::TPicture& ExpectedBoard::picture(std::size_t control) const {
+  if (!isEdge(control)) return fixed_[control].picture;
+  return tag_[control] == -1 ? leaningLeft_ : leaningRight_;
+}
+
+bool ExpectedBoard::isPiece(std::size_t control) const {
+  using enum board::ControlKind;
+  const board::ControlKind k = kind(control);
+  return k == Node || k == HeightLabel || k == Subtree || k == Edge;
+}
+
+int ExpectedBoard::controlAt(Point at) const {
+  for (int i = static_cast<int>(board::kControlCount) - 1; i >= 0; --i) {
+    const auto index = static_cast<std::size_t>(i);
+    const Fixed& f = fixed_[index];
+    if (!f.visible || !f.enabled) continue;
+    const platform::Rect bounds{corner_[index].x, corner_[index].y, f.width, f.height};
+    if (bounds.contains(at)) return i;
+  }
+  return kBareForm;
+}
+
+void ExpectedBoard::apply(const Step& step) {
+  PointerPosition reported;
+  if (reportsPointer(step, reported)) pointer_ = reported;
+  struct Rules {
+    ExpectedBoard& board;
+    const PointerPosition& at;
+    void operator()(const Move&) const { board.move(at); }
+    void operator()(const Press& e) const { board.press(e.button, at); }
+    void operator()(const PressOutside& e) const { board.press(e.button, at); }
+    void operator()(const Release& e) const { board.release(e.button); }
+    void operator()(const KeyDown& e) const { board.keyDown(e.key); }
+    void operator()(const KeyUp& e) const { board.keyUp(e.key); }
+    void operator()(const CaptureLost&) const { board.captureLost(); }
+    void operator()(const Leave&) const { board.pointer_.area = PointerArea::Outside; }
+    void operator()(const Choose& e) const { board.choose(e.item); }
+    void operator()(const OtherInput&) const {}
+    void operator()(const Wait&) const {}
+  };
+  std::visit(Rules{*this, pointer_}, step);
+}
+
+void ExpectedBoard::move(const PointerPosition& to) {
+  if (hold_ == Hold::Drag) {
+    dragStep(to);
+    return;
+  }
+  // Moves above or beside the board, and moves while a press on the bare form or the divider
+  // holds the pointer, reach no piece.
+  if (hold_ == Hold::Press || to.area != PointerArea::Client) return;
+  const int under = controlAt(to.at);
+  cursor_ = under == kBareForm ? platform::TCursor::crDefault
+                               : fixed_[static_cast<std::size_t>(under)].cursor;
+  if (under != kBareForm && isPiece(static_cast<std::size_t>(under))) {
+    const Point corner = corner_[static_cast<std::size_t>(under)];
+    grab_ = {wrappedDifference(to.at.x, corner.x), wrappedDifference(to.at.y, corner.y)};
+  }
+}
+
+void ExpectedBoard::press(Button button, const PointerPosition& at) {
+  if (hold_ != Hold::Nothing || at.area != PointerArea::Client || button == Button::Other) return;
+  const int under = controlAt(at.at);
+  const bool onPiece = under != kBareForm && isPiece(static_cast<std::size_t>(under));
+  if (button == Button::Left) {
+    if (onPiece)
+      beginDrag(under, at);
+    else
+      hold_ = Hold::Press;
+    return;
+  }
+  if (onPiece && isEdge(static_cast<std::size_t>(under))) {
+    int& tag = tag_[static_cast<std::size_t>(under)];
+    tag = tag == -1 ? 1 : -1;
+  }
+}
+
+void ExpectedBoard::release(Button button) {
+  if (hold_ == Hold::Drag && (button == Button::Left || button == Button::Right)) endDrag();
+  if (hold_ == Hold::Press && button == Button::Left) hold_ = Hold::Nothing;
+}
+
+void ExpectedBoard::keyDown(Key key) {
+  if (hold_ != Hold::Drag) return;
+  if (key == Key::Escape) endDrag();
+  if (key == Key::Control) dragStep(dragAt_);
+}
+
+void ExpectedBoard::keyUp(Key key) {
+  if (hold_ == Hold::Drag && key == Key::Control) dragStep(dragAt_);
+}
+
+void ExpectedBoard::captureLost() {
+  if (hold_ == Hold::Drag) endDrag();
+  hold_ = Hold::Nothing;
+}
+
+void ExpectedBoard::choose(std::string_view item) {
+  const Layout& layout = layoutAfter(item);
+  corner_ = layout.corner;
+  tag_ = layout.tag;
+}
+
+void ExpectedBoard::beginDrag(int piece, const PointerPosition& at) {
+  hold_ = Hold::Drag;
+  source_ = piece;
+  target_ = kNothing;
+  cursorAtStart_ = cursor_;
+  dragAt_ = at;
+  dragStep(at);
+}
+
+// Every notification that reaches a piece or the form places the dragged piece under the
+// pointer it carries: a leave carries the previous position, an enter and a move the new one.
+void ExpectedBoard::dragStep(const PointerPosition& to) {
+  const PointerPosition previous = dragAt_;
+  dragAt_ = to;
+  const int found = targetAt(to);
+  if (found != target_) {
+    if (accepts(target_)) placeSourceUnder(previous.at);
+    target_ = found;
+    if (accepts(target_)) placeSourceUnder(to.at);
+  }
+  if (accepts(target_)) placeSourceUnder(to.at);
+  cursor_ = accepts(target_) ? fixed_[static_cast<std::size_t>(source_)].dragCursor
+                             : platform::TCursor::crNoDrop;
+}
+
+void ExpectedBoard::endDrag() {
+  if (accepts(target_)) placeSourceUnder(dragAt_.at);
+  cursor_ = cursorAtStart_;
+  hold_ = Hold::Nothing;
+  source_ = kBareForm;
+  target_ = kNothing;
+}
+
+int ExpectedBoard::targetAt(const PointerPosition& at) const {
+  if (at.area == PointerArea::Outside) return kNothing;
+  return controlAt(at.at);
+}
+
+void ExpectedBoard::placeSourceUnder(Point pointer) {
+  corner_[static_cast<std::size_t>(source_)] = {wrappedDifference(pointer.x, grab_.x),
+                                                wrappedDifference(pointer.y, grab_.y)};
+}
+
+}  // namespace avl::checker

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app/Unit1.h"
+#include "board/ControlId.h"
+#include "board/StoredDescription.h"
+#include "checker/Step.h"
+
+namespace avl::checker {
+
+// What holds the pointer between a press and its release.
+enum class Hold { Nothing, Press, Drag };
+
+// The board as the rules say it must be after each step, worked out from the steps alone and
+// never read back from the board: where every control lies, which way each edge leans, the grab
+// point, what holds the pointer, the pointer shape, and where the pointer was last reported.
+//
+// The rules are those of dragging (a left press on a piece starts a drag whose steps put the
+// piece at the pointer minus the grab point wherever a piece or the form accepts it), of turning
+// edges (a right or middle press on an edge), of the grab point (moves over a piece while nothing
+// holds the pointer) and of the layouts (a command puts every piece where it puts it on a fresh
+// board, whatever came before).
+class ExpectedBoard {
+ public:
+  // Stacking indices stand for controls; these two for what is no control.
+  static constexpr int kBareForm = -1;
+  static constexpr int kNothing = -2;  // outside the window: no drag target
+
+  // Starts from a board just created, taking its fixed properties and its start-up layout.
+  explicit ExpectedBoard(const app::TForm1& fresh);
+
+  void apply(const Step& step);
+
+  platform::Point corner(std::size_t control) const { return corner_[control]; }
+  int tag(std::size_t control) const { return tag_[control]; }
+  // The picture a control must show: an edge the template's for its Tag, any other its own.
+  const platform::TPicture& picture(std::size_t control) const;
+  platform::Point grab() const { return grab_; }
+  Hold hold() const { return hold_; }
+  int source() const { return source_; }
+  platform::TCursor cursor() const { return cursor_; }
+  // The last pointer position reported; outside after the pointer left the board.
+  const platform::PointerPosition& pointer() const { return pointer_; }
+
+  // The topmost visible and enabled control whose rectangle holds the point, by the expected
+  // layout; kBareForm where none does.
+  int controlAt(platform::Point at) const;
+  board::ControlKind kind(std::size_t control) const { return fixed_[control].kind; }
+  bool isEdge(std::size_t control) const { return kind(control) == board::ControlKind::Edge; }
+  bool isPiece(std::size_t control) const;
+
+ private:
+  struct Fixed {
+    board::ControlKind kind;
+    int width;
+    int height;
+    bool visible;
+    bool enabled;
+    platform::TCursor cursor;
+    platform::TCursor dragCursor;
+    platform::TPicture picture;
+  };
+
+  void move(const platform::PointerPosition& to);
+  void press(Button button, const platform::PointerPosition& at);
+  void release(Button button);
+  void keyDown(Key key);
+  void keyUp(Key key);
+  void captureLost();
+  void choose(std::string_view item);
+
+  void beginDrag(int piece, const platform::PointerPosition& at);
+  void dragStep(const platform::PointerPosition& to);
+  void endDrag();
+  int targetAt(const platform::PointerPosition& at) const;
+  bool accepts(int target) const {
+    return target == kBareForm || (target >= 0 && isPiece(static_cast<std::size_t>(target)));
+  }
+  void placeSourceUnder(platform::Point pointer);
+
+  std::array<Fixed, board::kControlCount> fixed_;
+  std::array<platform::Point, board::kControlCount> corner_;
+  std::array<int, board::kControlCount> tag_;
+  platform::TPicture leaningLeft_;
+  platform::TPicture leaningRight_;
+  platform::Point grab_;
+  Hold hold_ = Hold::Nothing;
+  int source_ = kBareForm;
+  int target_ = kNothing;
+  platform::PointerPosition dragAt_;
+  platform::TCursor cursor_ = platform::TCursor::crDefault;
+  platform::TCursor cursorAtStart_ = platform::TCursor::crDefault;
+  platform::PointerPosition pointer_{{0, 0}, PointerArea::Outside};
+};
+
+}  // namespace avl::checker

@@ -1,0 +1,234 @@
+#include "checker/ScriptGenerator.h"
+
+#include <array>
+#include <climits>
+
+#include "board/ControlId.h"
+
+namespace avl::checker {
+
+namespace {
+
+using platform::Point;
+
+// The window's frame around the client area: the caption and the menu bar above it, thin
+// borders on the other sides.
+constexpr int kAboveClient = 50;
+constexpr int kBorder = 4;
+
+constexpr int kDividerX = 184;
+
+// Positions far out, where sums with them would overflow if anything added them up.
+constexpr std::array<int, 4> kFarOut{INT_MIN, INT_MAX, -1000000000, 1000000000};
+
+// Waits that meet the hint's timing at its edges.
+constexpr std::array<int, 12> kWaits{0, 1, 100, 250, 499, 500, 501, 1000, 2499, 2500, 2501, 4000};
+
+int indexOf(Button button) {
+  return button == Button::Left ? 0 : button == Button::Right ? 1 : 2;
+}
+
+}  // namespace
+
+ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight)
+    : random_(seed), width_(clientWidth), height_(clientHeight) {}
+
+ScriptGenerator::Kind ScriptGenerator::pickKind() {
+  static constexpr std::array<Weighted, 16> kMix{{
+      {Kind::MoveOntoPiece, 26},
+      {Kind::MoveAlongBorder, 12},
+      {Kind::MoveNearby, 16},
+      {Kind::MoveAnywhere, 4},
+      {Kind::MoveOntoDivider, 3},
+      {Kind::MoveOverFrame, 4},
+      {Kind::MoveOutside, 3},
+      {Kind::Press, 11},
+      {Kind::Release, 10},
+      {Kind::KeyDown, 3},
+      {Kind::KeyUp, 2},
+      {Kind::Wait, 5},
+      {Kind::OtherInput, 1},
+      {Kind::Leave, 1},
+      {Kind::CaptureLost, 1},
+      {Kind::Choose, 1},
+  }};
+  static constexpr int kTotal = [] {
+    int total = 0;
+    for (const Weighted& w : kMix) total += w.weight;
+    return total;
+  }();
+  int pick = random_.below(kTotal);
+  for (const Weighted& w : kMix) {
+    if (pick < w.weight) return w.kind;
+    pick -= w.weight;
+  }
+  return Kind::MoveNearby;
+}
+
+Step ScriptGenerator::next(const app::Application& board, const testing::FakeClock& clock) {
+  const bool afterRelease = lastWasRelease_;
+  lastWasRelease_ = false;
+  if (pendingLeave_) {
+    pendingLeave_ = false;
+    if (random_.chance(60)) return Leave{};
+  }
+  switch (pickKind()) {
+    case Kind::MoveOntoPiece:
+      return moveOntoPiece(board, false);
+    case Kind::MoveAlongBorder:
+      return moveOntoPiece(board, true);
+    case Kind::MoveNearby:
+      return moveTo(
+          {pointer_.at.x + random_.between(-12, 12), pointer_.at.y + random_.between(-12, 12)});
+    case Kind::MoveAnywhere:
+      return moveTo({random_.below(width_), random_.below(height_)});
+    case Kind::MoveOntoDivider:
+      return moveTo({kDividerX + random_.between(-1, 1), random_.between(0, height_ - 1)});
+    case Kind::MoveOverFrame:
+      return moveOverFrame();
+    case Kind::MoveOutside:
+      return moveOutside();
+    case Kind::Press:
+      // The second press of a double click comes right after the first one's release.
+      if (afterRelease && pointer_.area == PointerArea::Client && random_.chance(40))
+        return press(lastReleased_, true);
+      return press(pickButton(), false);
+    case Kind::Release:
+      return release();
+    case Kind::KeyDown:
+      return KeyDown{pickKey()};
+    case Kind::KeyUp:
+      return KeyUp{pickKey()};
+    case Kind::Wait:
+      return wait(board, clock);
+    case Kind::OtherInput:
+      return OtherInput{};
+    case Kind::Leave:
+      return Leave{};
+    case Kind::CaptureLost:
+      return CaptureLost{};
+    case Kind::Choose: {
+      const auto& commands = commandItems();
+      return Choose{
+          commands[static_cast<std::size_t>(random_.below(static_cast<int>(commands.size())))]};
+    }
+  }
+  return OtherInput{};
+}
+
+PointerArea ScriptGenerator::areaOf(Point at) const {
+  if (at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_) return PointerArea::Client;
+  if (at.x >= -kBorder && at.x < width_ + kBorder && at.y >= -kAboveClient &&
+      at.y < height_ + kBorder)
+    return PointerArea::WindowFrame;
+  return PointerArea::Outside;
+}
+
+Step ScriptGenerator::moveTo(Point at) {
+  const PointerArea area = areaOf(at);
+  if (pointer_.area == PointerArea::Client && area != PointerArea::Client) pendingLeave_ = true;
+  pointer_ = {at, area};
+  return Move{at.x, at.y, area};
+}
+
+Step ScriptGenerator::moveOntoPiece(const app::Application& board, bool alongBorder) {
+  // Edges count twice: they take the flips and the hints, and on the palette only their narrow
+  // strips can be reached.
+  constexpr int kFirstPiece = static_cast<int>(board::stackingIndex(board::ControlId::baumh_1_2));
+  constexpr int kFirstEdge = static_cast<int>(board::stackingIndex(board::ControlId::holz6));
+  constexpr int kCount = static_cast<int>(board::kControlCount);
+  int pick = random_.below(kCount - kFirstPiece + kCount - kFirstEdge);
+  const int index = pick < kCount - kFirstPiece ? kFirstPiece + pick
+                                                : kFirstEdge + (pick - (kCount - kFirstPiece));
+  const platform::Rect r = board.form().Controls()[static_cast<std::size_t>(index)]->BoundsRect();
+  if (!alongBorder)
+    return moveTo({r.left + random_.below(r.width), r.top + random_.below(r.height)});
+  // Within ten pixels of one of its sides, mostly inside, sometimes just beyond.
+  const int depth = random_.between(-3, 9);
+  switch (random_.below(4)) {
+    case 0:
+      return moveTo({r.left + depth, r.top + random_.below(r.height)});
+    case 1:
+      return moveTo({r.left + r.width - 1 - depth, r.top + random_.below(r.height)});
+    case 2:
+      return moveTo({r.left + random_.below(r.width), r.top + depth});
+    default:
+      return moveTo({r.left + random_.below(r.width), r.top + r.height - 1 - depth});
+  }
+}
+
+Step ScriptGenerator::moveOverFrame() {
+  switch (random_.below(4)) {
+    case 0:
+    case 1:  // the caption and the menu bar
+      return moveTo(
+          {random_.between(-kBorder, width_ + kBorder - 1), random_.between(-kAboveClient, -1)});
+    case 2:  // the left or the right border
+      return moveTo({random_.chance(50) ? random_.between(-kBorder, -1)
+                                        : random_.between(width_, width_ + kBorder - 1),
+                     random_.between(0, height_ - 1)});
+    default:  // the bottom border
+      return moveTo({random_.between(-kBorder, width_ + kBorder - 1),
+                     random_.between(height_, height_ + kBorder - 1)});
+  }
+}
+
+Step ScriptGenerator::moveOutside() {
+  if (random_.chance(5))
+    return moveTo({kFarOut[static_cast<std::size_t>(random_.below(4))],
+                   kFarOut[static_cast<std::size_t>(random_.below(4))]});
+  for (;;) {
+    const Point at{random_.between(-1500, width_ + 1500), random_.between(-1500, height_ + 1500)};
+    if (areaOf(at) == PointerArea::Outside) return moveTo(at);
+  }
+}
+
+Button ScriptGenerator::pickButton() {
+  const int roll = random_.below(100);
+  return roll < 60   ? Button::Left
+         : roll < 82 ? Button::Right
+         : roll < 95 ? Button::Middle
+                     : Button::Other;
+}
+
+Step ScriptGenerator::press(Button button, bool doubleClick) {
+  if (button != Button::Other) {
+    bool& held = held_[indexOf(button)];
+    // A held button is released before it can be pressed again.
+    if (held) return release();
+    held = true;
+  }
+  if (pointer_.area != PointerArea::Client)
+    return PressOutside{button, pointer_.at.x, pointer_.at.y, pointer_.area};
+  return Press{button, pointer_.at.x, pointer_.at.y, doubleClick};
+}
+
+Step ScriptGenerator::release() {
+  Button button = Button::Other;
+  const bool anyHeld = held_[0] || held_[1] || held_[2];
+  if (anyHeld && random_.chance(85)) {
+    do button = static_cast<Button>(random_.below(3));
+    while (!held_[indexOf(button)]);
+  } else {
+    button = static_cast<Button>(random_.below(4));
+  }
+  if (button != Button::Other) held_[indexOf(button)] = false;
+  lastWasRelease_ = true;
+  lastReleased_ = button;
+  return Release{button, pointer_.at.x, pointer_.at.y, pointer_.area};
+}
+
+Key ScriptGenerator::pickKey() {
+  const int roll = random_.below(100);
+  return roll < 35 ? Key::Escape : roll < 80 ? Key::Control : Key::Other;
+}
+
+Step ScriptGenerator::wait(const app::Application& board, const testing::FakeClock& clock) {
+  const auto deadline = board.input().hints().nextDeadline();
+  if (deadline && random_.chance(60))
+    return Wait{static_cast<int>((*deadline - clock.now()).count())};
+  if (random_.chance(70)) return Wait{kWaits[static_cast<std::size_t>(random_.below(12))]};
+  return Wait{random_.between(0, 3000)};
+}
+
+}  // namespace avl::checker

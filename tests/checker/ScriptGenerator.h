@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/Application.h"
+#include "checker/Random.h"
+#include "checker/Step.h"
+#include "support/FakeClock.h"
+
+namespace avl::checker {
+
+// Makes random steps as a restless user would, one at a time, looking at the board to aim:
+// most moves go to the pieces (inside them, along their borders, the edges' narrow strips on
+// the palette, the work area after a case), some along the divider's column, over the menu bar
+// and the window's frame, and outside; presses and releases of the three buttons at the
+// pointer, overlapping, and double clicks; Esc, Ctrl and other keys; the wheel; the pointer
+// capture lost and the pointer leaving; waits, often exactly until the hint is due; and the
+// eighteen menu commands.
+class ScriptGenerator {
+ public:
+  ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight);
+
+  Step next(const app::Application& board, const testing::FakeClock& clock);
+
+ private:
+  enum class Kind {
+    MoveOntoPiece,
+    MoveAlongBorder,
+    MoveNearby,
+    MoveAnywhere,
+    MoveOntoDivider,
+    MoveOverFrame,
+    MoveOutside,
+    Press,
+    Release,
+    KeyDown,
+    KeyUp,
+    Wait,
+    OtherInput,
+    Leave,
+    CaptureLost,
+    Choose,
+  };
+  struct Weighted {
+    Kind kind;
+    int weight;
+  };
+
+  Kind pickKind();
+  PointerArea areaOf(platform::Point at) const;
+  Step moveTo(platform::Point at);
+  Step moveOntoPiece(const app::Application& board, bool alongBorder);
+  Step moveOverFrame();
+  Step moveOutside();
+  Button pickButton();
+  Step press(Button button, bool doubleClick);
+  Step release();
+  Key pickKey();
+  Step wait(const app::Application& board, const testing::FakeClock& clock);
+
+  Random random_;
+  int width_;
+  int height_;
+  platform::PointerPosition pointer_{{0, 0}, PointerArea::Outside};
+  bool held_[3] = {false, false, false};  // left, right, middle
+  bool pendingLeave_ = false;
+  bool lastWasRelease_ = false;
+  Button lastReleased_ = Button::Left;
+};
+
+}  // namespace avl::checker

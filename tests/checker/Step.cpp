@@ -1,0 +1,69 @@
+#include "checker/Step.h"
+
+#include <cassert>
+
+#include "cases/MenuTree.h"
+
+namespace avl::checker {
+
+namespace {
+
+struct Deliver {
+  app::Application& board;
+  testing::FakeClock& clock;
+
+  void operator()(const PressOutside& e) const {
+    board.input().buttonPressed(e.button, {{e.x, e.y}, e.area}, 0);
+  }
+  void operator()(const OtherInput&) const { board.input().otherInput(); }
+  void operator()(const Wait& e) const {
+    clock.advance(std::chrono::milliseconds(e.ms));
+    board.input().tick();
+  }
+  void operator()(const Choose& e) const {
+    auto* item = dynamic_cast<platform::TMenuItem*>(board.form().FindComponent(e.item));
+    assert(item && "a command names a menu item");
+    board.input().otherInput();
+    if (item) board.choose(*item);
+  }
+  // The input of the event scripts goes to the board as those scripts send it.
+  void operator()(const auto& scripted) const { testing::input::send(board.input(), scripted); }
+};
+
+}  // namespace
+
+void apply(app::Application& board, testing::FakeClock& clock, const Step& step) {
+  std::visit(Deliver{board, clock}, step);
+}
+
+const std::vector<std::string_view>& commandItems() {
+  static const std::vector<std::string_view> commands = [] {
+    std::vector<std::string_view> names;
+    for (const cases::MenuEntry& entry : cases::kMainMenu1)
+      if (entry.kind == cases::MenuItemKind::Command) names.push_back(entry.name);
+    return names;
+  }();
+  return commands;
+}
+
+bool reportsPointer(const Step& step, platform::PointerPosition& pointer) {
+  if (const auto* e = std::get_if<Move>(&step)) {
+    pointer = {{e->x, e->y}, e->area};
+    return true;
+  }
+  if (const auto* e = std::get_if<Press>(&step)) {
+    pointer = {{e->x, e->y}, PointerArea::Client};
+    return true;
+  }
+  if (const auto* e = std::get_if<Release>(&step)) {
+    pointer = {{e->x, e->y}, e->area};
+    return true;
+  }
+  if (const auto* e = std::get_if<PressOutside>(&step)) {
+    pointer = {{e->x, e->y}, e->area};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace avl::checker

@@ -1,0 +1,150 @@
+#include "checker/StepText.h"
+
+#include <sstream>
+
+namespace avl::checker {
+
+namespace {
+
+const char* buttonText(Button button) {
+  switch (button) {
+    case Button::Left:
+      return "L";
+    case Button::Right:
+      return "Button::Right";
+    case Button::Middle:
+      return "Button::Middle";
+    default:
+      return "Button::Other";
+  }
+}
+
+const char* keyText(Key key) {
+  switch (key) {
+    case Key::Escape:
+      return "Key::Escape";
+    case Key::Control:
+      return "Key::Control";
+    default:
+      return "Key::Other";
+  }
+}
+
+const char* areaText(PointerArea area) {
+  switch (area) {
+    case PointerArea::WindowFrame:
+      return "PointerArea::WindowFrame";
+    case PointerArea::Outside:
+      return "PointerArea::Outside";
+    default:
+      return "PointerArea::Client";
+  }
+}
+
+const char* cursorText(platform::TCursor cursor) {
+  switch (cursor) {
+    case platform::TCursor::crDrag:
+      return "TCursor::crDrag";
+    case platform::TCursor::crNoDrop:
+      return "TCursor::crNoDrop";
+    default:
+      return "TCursor::crDefault";
+  }
+}
+
+// "x, y" and, where the area is not the client area, the area.
+std::string position(int x, int y, PointerArea area) {
+  std::ostringstream text;
+  text << x << ", " << y;
+  if (area != PointerArea::Client) text << ", " << areaText(area);
+  return text.str();
+}
+
+// The steps as a braced list, wrapped to fit a table row.
+std::string stepList(const Script& script, std::string_view indent) {
+  constexpr std::size_t kWidth = 100;
+  std::string text = std::string(indent) + "{";
+  std::size_t line = text.size();
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    const std::string item = stepText(script[i]) + (i + 1 < script.size() ? "," : "");
+    if (i > 0 && line + 1 + item.size() > kWidth) {
+      text += "\n" + std::string(indent) + " ";
+      line = indent.size() + 1;
+    } else if (i > 0) {
+      text += " ";
+      ++line;
+    }
+    text += item;
+    line += item.size();
+  }
+  return text + "}";
+}
+
+std::string quoted(std::string_view name) {
+  std::string text = "\"";
+  for (const char c : name) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  return text + "\"";
+}
+
+}  // namespace
+
+std::string stepText(const Step& step) {
+  struct Text {
+    std::string operator()(const Move& e) const {
+      return "Move{" + position(e.x, e.y, e.area) + "}";
+    }
+    std::string operator()(const Press& e) const {
+      return std::string("Press{") + buttonText(e.button) + ", " + std::to_string(e.x) + ", " +
+             std::to_string(e.y) + (e.doubleClick ? ", true}" : "}");
+    }
+    std::string operator()(const Release& e) const {
+      return std::string("Release{") + buttonText(e.button) + ", " + position(e.x, e.y, e.area) +
+             "}";
+    }
+    std::string operator()(const KeyDown& e) const {
+      return std::string("KeyDown{") + keyText(e.key) + "}";
+    }
+    std::string operator()(const KeyUp& e) const {
+      return std::string("KeyUp{") + keyText(e.key) + "}";
+    }
+    std::string operator()(const CaptureLost&) const { return "CaptureLost{}"; }
+    std::string operator()(const Leave&) const { return "Leave{}"; }
+    std::string operator()(const PressOutside& e) const {
+      return std::string("PressOutside{") + buttonText(e.button) + ", " + std::to_string(e.x) +
+             ", " + std::to_string(e.y) + ", " + areaText(e.area) + "}";
+    }
+    std::string operator()(const OtherInput&) const { return "OtherInput{}"; }
+    std::string operator()(const Wait& e) const { return "Wait{" + std::to_string(e.ms) + "}"; }
+    std::string operator()(const Choose& e) const { return "Choose{" + quoted(e.item) + "}"; }
+  };
+  return std::visit(Text{}, step);
+}
+
+std::string regressionRow(std::string_view name, const Script& script) {
+  return "    {" + quoted(name) + ",\n" + stepList(script, "     ") + "},";
+}
+
+bool fitsDragScripts(const Script& script) {
+  for (const Step& step : script)
+    if (std::holds_alternative<PressOutside>(step) || std::holds_alternative<OtherInput>(step) ||
+        std::holds_alternative<Wait>(step) || std::holds_alternative<Choose>(step))
+      return false;
+  return true;
+}
+
+std::string dragScriptRow(std::string_view name, const Script& script,
+                          const PieceExpectation& piece) {
+  std::ostringstream text;
+  text << "    {" << quoted(name) << ",\n"
+       << stepList(script, "     ") << ",\n"
+       << "     " << quoted(piece.piece) << ",\n"
+       << "     {" << piece.expected.x << ", " << piece.expected.y << "},\n"
+       << "     " << (piece.dragging ? "true" : "false") << ",\n"
+       << "     " << cursorText(piece.cursor) << "},";
+  return text.str();
+}
+
+}  // namespace avl::checker

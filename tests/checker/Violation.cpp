@@ -1,0 +1,42 @@
+#include "checker/Violation.h"
+
+#include <sstream>
+
+namespace avl::checker {
+
+const char* ruleName(Rule rule) {
+  switch (rule) {
+    case Rule::Stacking:
+      return "stacking order";
+    case Rule::FixedProperty:
+      return "fixed property";
+    case Rule::EdgeOrientation:
+      return "edge Tag and picture";
+    case Rule::Position:
+      return "position";
+    case Rule::Orientation:
+      return "edge orientation";
+    case Rule::GrabPoint:
+      return "grab point";
+    case Rule::PointerHold:
+      return "what holds the pointer";
+    case Rule::PointerShape:
+      return "pointer shape";
+    case Rule::Hint:
+      return "hint";
+    case Rule::Frame:
+      return "incremental frame equals a fresh paint";
+    case Rule::HomeFrame:
+      return "home frame after Grundstellung";
+  }
+  return "?";
+}
+
+std::string describe(const Violation& violation) {
+  std::ostringstream text;
+  text << ruleName(violation.rule) << " broken after step " << violation.step + 1 << " at scale "
+       << violation.scale << ": " << violation.detail;
+  return text.str();
+}
+
+}  // namespace avl::checker
