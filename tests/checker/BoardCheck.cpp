@@ -220,26 +220,33 @@ std::optional<Violation> BoardCheck::checkInput() const {
   if (grab != expected_.grab())
     return broken(Rule::GrabPoint,
                   "GrabX, GrabY " + at(grab) + " instead of " + at(expected_.grab()));
+  std::optional<Violation> found;
   const Hold hold = expected_.hold();
   if (input.dragging() != (hold == Hold::Drag))
-    return broken(Rule::PointerHold, input.dragging() ? "a drag runs where none should"
-                                                      : "no drag runs where one should");
-  if (input.holdsPointer() != (hold != Hold::Nothing))
-    return broken(Rule::PointerHold, input.holdsPointer()
-                                         ? "the pointer is held where nothing holds it"
-                                         : "the pointer is free while a press holds it");
-  if (hold == Hold::Drag) {
-    const TControl* dragged = stacking_[static_cast<std::size_t>(expected_.source())];
-    if (input.drag().source() != dragged)
-      return broken(Rule::PointerHold, "the drag holds " +
-                                           (input.drag().source() ? input.drag().source()->Name
-                                                                  : std::string("nothing")) +
-                                           " instead of " + dragged->Name);
+    found = broken(Rule::PointerHold, input.dragging() ? "a drag runs where none should"
+                                                       : "no drag runs where one should");
+  else if (input.holdsPointer() != (hold != Hold::Nothing))
+    found = broken(Rule::PointerHold, input.holdsPointer()
+                                          ? "the pointer is held where nothing holds it"
+                                          : "the pointer is free while a press holds it");
+  else if (hold == Hold::Drag &&
+           input.drag().source() != stacking_[static_cast<std::size_t>(expected_.source())])
+    found =
+        broken(Rule::PointerHold,
+               "the drag holds " +
+                   (input.drag().source() ? input.drag().source()->Name : std::string("nothing")) +
+                   " instead of " + stacking_[static_cast<std::size_t>(expected_.source())]->Name);
+  else if (input.cursor() != expected_.cursor())
+    found = broken(Rule::PointerShape, std::string(cursorName(input.cursor())) + " instead of " +
+                                           cursorName(expected_.cursor()));
+  // What a drag script checks besides the position: the dragged piece, else node X.
+  if (found) {
+    const std::size_t piece = hold == Hold::Drag ? static_cast<std::size_t>(expected_.source())
+                                                 : board::stackingIndex(board::ControlId::Knotenx);
+    found->piece = PieceExpectation{stacking_[piece]->Name, expected_.corner(piece),
+                                    hold == Hold::Drag, expected_.cursor()};
   }
-  if (input.cursor() != expected_.cursor())
-    return broken(Rule::PointerShape, std::string(cursorName(input.cursor())) + " instead of " +
-                                          cursorName(expected_.cursor()));
-  return std::nullopt;
+  return found;
 }
 
 std::optional<Violation> BoardCheck::checkHint(const Step& step,

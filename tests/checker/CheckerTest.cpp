@@ -14,7 +14,7 @@ using platform::TControl;
 
 // A slice of the random checker with fixed seeds: every rule after every step, at scales 1,
 // 1.5 and 2, in scripts of 1000 steps from fresh boards, each ending with "Grundstellung".
-constexpr std::size_t kSliceSteps = 4000;
+constexpr std::size_t kSliceSteps = 5000;
 constexpr std::size_t kScriptLength = 1000;
 
 struct Slice {

@@ -1,5 +1,6 @@
 #include "checker/ScriptGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -29,6 +30,12 @@ int indexOf(Button button) {
 }
 
 }  // namespace
+
+int ScriptGenerator::nudged(int position) {
+  // Far out, a step further may not fit in the position's 32 bits: it stays at the limit.
+  const std::int64_t moved = std::int64_t{position} + random_.between(-12, 12);
+  return static_cast<int>(std::clamp<std::int64_t>(moved, INT_MIN, INT_MAX));
+}
 
 ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight)
     : random_(seed), width_(clientWidth), height_(clientHeight) {}
@@ -74,12 +81,11 @@ Step ScriptGenerator::next(const app::Application& board, const testing::FakeClo
   }
   switch (pickKind()) {
     case Kind::MoveOntoPiece:
-      return moveOntoPiece(board, false);
+      return moveTo(pointOnPiece(board, false));
     case Kind::MoveAlongBorder:
-      return moveOntoPiece(board, true);
+      return moveTo(pointOnPiece(board, true));
     case Kind::MoveNearby:
-      return moveTo(
-          {pointer_.at.x + random_.between(-12, 12), pointer_.at.y + random_.between(-12, 12)});
+      return moveTo({nudged(pointer_.at.x), nudged(pointer_.at.y)});
     case Kind::MoveAnywhere:
       return moveTo({random_.below(width_), random_.below(height_)});
     case Kind::MoveOntoDivider:
@@ -92,6 +98,11 @@ Step ScriptGenerator::next(const app::Application& board, const testing::FakeClo
       // The second press of a double click comes right after the first one's release.
       if (afterRelease && pointer_.area == PointerArea::Client && random_.chance(40))
         return press(lastReleased_, true);
+      // Now and then the window system reports no move before a press somewhere else.
+      if (random_.chance(5)) {
+        const Point jumped = pointOnPiece(board, false);
+        pointer_ = {jumped, areaOf(jumped)};
+      }
       return press(pickButton(), false);
     case Kind::Release:
       return release();
@@ -131,29 +142,28 @@ Step ScriptGenerator::moveTo(Point at) {
   return Move{at.x, at.y, area};
 }
 
-Step ScriptGenerator::moveOntoPiece(const app::Application& board, bool alongBorder) {
+Point ScriptGenerator::pointOnPiece(const app::Application& board, bool alongBorder) {
   // Edges count twice: they take the flips and the hints, and on the palette only their narrow
   // strips can be reached.
   constexpr int kFirstPiece = static_cast<int>(board::stackingIndex(board::ControlId::baumh_1_2));
   constexpr int kFirstEdge = static_cast<int>(board::stackingIndex(board::ControlId::holz6));
   constexpr int kCount = static_cast<int>(board::kControlCount);
-  int pick = random_.below(kCount - kFirstPiece + kCount - kFirstEdge);
+  const int pick = random_.below(kCount - kFirstPiece + kCount - kFirstEdge);
   const int index = pick < kCount - kFirstPiece ? kFirstPiece + pick
                                                 : kFirstEdge + (pick - (kCount - kFirstPiece));
   const platform::Rect r = board.form().Controls()[static_cast<std::size_t>(index)]->BoundsRect();
-  if (!alongBorder)
-    return moveTo({r.left + random_.below(r.width), r.top + random_.below(r.height)});
+  if (!alongBorder) return {r.left + random_.below(r.width), r.top + random_.below(r.height)};
   // Within ten pixels of one of its sides, mostly inside, sometimes just beyond.
   const int depth = random_.between(-3, 9);
   switch (random_.below(4)) {
     case 0:
-      return moveTo({r.left + depth, r.top + random_.below(r.height)});
+      return {r.left + depth, r.top + random_.below(r.height)};
     case 1:
-      return moveTo({r.left + r.width - 1 - depth, r.top + random_.below(r.height)});
+      return {r.left + r.width - 1 - depth, r.top + random_.below(r.height)};
     case 2:
-      return moveTo({r.left + random_.below(r.width), r.top + depth});
+      return {r.left + random_.below(r.width), r.top + depth};
     default:
-      return moveTo({r.left + random_.below(r.width), r.top + r.height - 1 - depth});
+      return {r.left + random_.below(r.width), r.top + r.height - 1 - depth};
   }
 }
 

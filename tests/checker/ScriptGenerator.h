@@ -13,7 +13,8 @@ namespace avl::checker {
 // most moves go to the pieces (inside them, along their borders, the edges' narrow strips on
 // the palette, the work area after a case), some along the divider's column, over the menu bar
 // and the window's frame, and outside; presses and releases of the three buttons at the
-// pointer, overlapping, and double clicks; Esc, Ctrl and other keys; the wheel; the pointer
+// pointer (now and then somewhere the last move did not report), overlapping, and double
+// clicks; Esc, Ctrl and other keys; the wheel; the pointer
 // capture lost and the pointer leaving; waits, often exactly until the hint is due; and the
 // eighteen menu commands.
 class ScriptGenerator {
@@ -47,9 +48,10 @@ class ScriptGenerator {
   };
 
   Kind pickKind();
+  int nudged(int position);
   PointerArea areaOf(platform::Point at) const;
   Step moveTo(platform::Point at);
-  Step moveOntoPiece(const app::Application& board, bool alongBorder);
+  platform::Point pointOnPiece(const app::Application& board, bool alongBorder);
   Step moveOverFrame();
   Step moveOutside();
   Button pickButton();

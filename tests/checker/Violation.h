@@ -26,7 +26,8 @@ enum class Rule {
 
 const char* ruleName(Rule rule);
 
-// A position that should have been kept: enough for a row of the drag scripts.
+// A piece, where it should lie, whether a drag should run and the pointer shape: a row of the
+// drag scripts, for a broken position, drag or pointer shape.
 struct PieceExpectation {
   std::string piece;
   platform::Point expected;
