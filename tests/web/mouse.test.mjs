@@ -87,6 +87,22 @@ for (const { name, script } of scripts) {
   });
 }
 
+test('Esc belongs to the drag even while the menu bar has the focus', async () => {
+  const boardPage = await openBoard(browser);
+  const focused = () => boardPage.page.evaluate(() => document.activeElement?.textContent);
+  try {
+    const script = [['key', 'F10'], ['keyup', 'F10'], grabX, ['down', 'left'], toWorkArea,
+                    ['key', 'Escape'], ['keyup', 'Escape'], ['move', 400, 300]];
+    await playOnPage(boardPage, script);
+    assert.equal(await focused(), 'Grundstellung', 'the menu bar kept the focus: Esc was not its');
+    await boardPage.page.mouse.up();
+    await expectCanvasToMatch(assert, boardPage, [...nativeLines(script), 'release left 400 300'],
+                              'the drag ended at the Esc');
+  } finally {
+    await boardPage.close();
+  }
+});
+
 test('a drag that leaves the viewport shows the piece waiting at its last place', async () => {
   const boardPage = await openBoard(browser);
   try {

@@ -5,7 +5,7 @@
 //   ['move', x, y, area?]   area 'client' (left out), 'frame' (over the menu bar) or 'outside'
 //   ['down', button]        'left', 'right' or 'middle', where the pointer is
 //   ['up', button]
-//   ['key', key] / ['keyup', key]   'Escape' or 'Control'
+//   ['key', key] / ['keyup', key]   'Escape', 'Control', or any other key of the keyboard
 //   ['blur']                another window takes the focus (and with it the pointer)
 
 const coreKeys = { Escape: 'escape', Control: 'control' };
@@ -28,10 +28,10 @@ export function nativeLines(script) {
         lines.push(`release ${rest[0]} ${x} ${y} ${area}`);
         break;
       case 'key':
-        lines.push(`key ${coreKeys[rest[0]]}`);
+        lines.push(`key ${coreKeys[rest[0]] ?? 'other'}`);
         break;
       case 'keyup':
-        lines.push(`keyup ${coreKeys[rest[0]]}`);
+        lines.push(`keyup ${coreKeys[rest[0]] ?? 'other'}`);
         break;
       case 'blur':
         lines.push('capture-lost');
