@@ -2,9 +2,9 @@
 // page, leaves the canvas exactly as the native core paints it after the same script.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { expectCanvasToMatch, launchBrowser, openBoard } from './support/board-page.mjs';
+import { boardTests, expectCanvasToMatch } from './support/board-page.mjs';
 import { nativeLines, playOnPage } from './support/event-script.mjs';
 
 // Knotenx lies at (10, 10) at home; with the pointer resting on it at (20, 25) inside it and the
@@ -66,101 +66,74 @@ const scripts = [
   },
 ];
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const { withBoard } = boardTests();
 
 for (const { name, script } of scripts) {
-  test(name, async () => {
-    const boardPage = await openBoard(browser);
-    try {
-      await playOnPage(boardPage, script);
-      await expectCanvasToMatch(assert, boardPage, nativeLines(script), name);
-      assert.deepEqual(boardPage.problems, []);
-    } finally {
-      await boardPage.close();
-    }
-  });
+  test(name, () => withBoard(async (boardPage) => {
+    await playOnPage(boardPage, script);
+    await expectCanvasToMatch(assert, boardPage, nativeLines(script), name);
+    assert.deepEqual(boardPage.problems, []);
+  }));
 }
 
-test('Esc belongs to the drag even while the menu bar has the focus', async () => {
-  const boardPage = await openBoard(browser);
+test('Esc belongs to the drag even while the menu bar has the focus',
+  () => withBoard(async (boardPage) => {
   const focused = () => boardPage.page.evaluate(() => document.activeElement?.textContent);
-  try {
-    const script = [['key', 'F10'], ['keyup', 'F10'], grabX, ['down', 'left'], toWorkArea,
-                    ['key', 'Escape'], ['keyup', 'Escape'], ['move', 400, 300]];
-    await playOnPage(boardPage, script);
-    assert.equal(await focused(), 'Grundstellung', 'the menu bar kept the focus: Esc was not its');
-    await boardPage.page.mouse.up();
-    await expectCanvasToMatch(assert, boardPage, [...nativeLines(script), 'release left 400 300'],
-                              'the drag ended at the Esc');
-  } finally {
-    await boardPage.close();
-  }
-});
+  const script = [['key', 'F10'], ['keyup', 'F10'], grabX, ['down', 'left'], toWorkArea,
+                  ['key', 'Escape'], ['keyup', 'Escape'], ['move', 400, 300]];
+  await playOnPage(boardPage, script);
+  assert.equal(await focused(), 'Grundstellung', 'the menu bar kept the focus: Esc was not its');
+  await boardPage.page.mouse.up();
+  await expectCanvasToMatch(assert, boardPage, [...nativeLines(script), 'release left 400 300'],
+                            'the drag ended at the Esc');
+}));
 
-test('a drag that leaves the viewport shows the piece waiting at its last place', async () => {
-  const boardPage = await openBoard(browser);
-  try {
-    const script = [grabX, ['down', 'left'], toWorkArea, ['move', -20, 300, 'outside']];
-    await playOnPage(boardPage, script);
-    await expectCanvasToMatch(assert, boardPage, nativeLines(script), 'outside the viewport');
-    await boardPage.page.mouse.up();
-  } finally {
-    await boardPage.close();
-  }
-});
+test('a drag that leaves the viewport shows the piece waiting at its last place',
+  () => withBoard(async (boardPage) => {
+  const script = [grabX, ['down', 'left'], toWorkArea, ['move', -20, 300, 'outside']];
+  await playOnPage(boardPage, script);
+  await expectCanvasToMatch(assert, boardPage, nativeLines(script), 'outside the viewport');
+  await boardPage.page.mouse.up();
+}));
 
-test('the pointer shapes: drag over pieces, no-drop over the divider and outside, the drag shape over the whole page', async () => {
-  const boardPage = await openBoard(browser);
+test('the pointer shapes: drag, no-drop over the divider and outside, the drag shape page-wide',
+  () => withBoard(async (boardPage) => {
   const { page } = boardPage;
   const menuBar = { x: 400, y: 12 };  // right of the last item on the bar
-  try {
-    await boardPage.moveTo(30, 35);
-    assert.equal(await boardPage.cursorAt(boardPage.at(30, 35)), 'move', 'over a piece');
-    await boardPage.moveTo(500, 400);
-    assert.equal(await boardPage.cursorAt(boardPage.at(500, 400)), 'default', 'over the bare form');
-    await boardPage.moveTo(184, 600);
-    assert.equal(await boardPage.cursorAt(boardPage.at(184, 600)), 'default', 'over the divider');
-    assert.equal(await boardPage.cursorAt(menuBar), 'default', 'over the menu bar');
+  await boardPage.moveTo(30, 35);
+  assert.equal(await boardPage.cursorAt(boardPage.at(30, 35)), 'move', 'over a piece');
+  await boardPage.moveTo(500, 400);
+  assert.equal(await boardPage.cursorAt(boardPage.at(500, 400)), 'default', 'over the bare form');
+  await boardPage.moveTo(184, 600);
+  assert.equal(await boardPage.cursorAt(boardPage.at(184, 600)), 'default', 'over the divider');
+  assert.equal(await boardPage.cursorAt(menuBar), 'default', 'over the menu bar');
 
-    await boardPage.moveTo(30, 35);
-    await page.mouse.down();
-    assert.equal(await boardPage.cursorAt(boardPage.at(30, 35)), 'move', 'dragging over the piece');
-    assert.equal(await boardPage.cursorAt(menuBar), 'move', 'the drag shape over the menu bar');
-    await boardPage.moveTo(184, 600);  // past the piece in one step: the divider is the target
-    assert.equal(await boardPage.cursorAt(boardPage.at(184, 600)), 'no-drop', 'over the divider');
-    assert.equal(await boardPage.cursorAt(menuBar), 'no-drop', 'shown over the whole page');
-    await page.mouse.move(menuBar.x, menuBar.y);
-    assert.equal(await boardPage.cursorAt(menuBar), 'move', 'over the menu bar the form accepts');
-    await page.mouse.move(-30, 300);
-    assert.equal(await boardPage.cursorAt(menuBar), 'no-drop', 'outside the viewport');
-    await boardPage.moveTo(500, 400);
-    await page.mouse.up();
-    assert.equal(await boardPage.cursorAt(menuBar), 'default', 'after the drop, over the menu bar');
-    assert.equal(await boardPage.cursorAt(boardPage.at(500, 400)), 'move', 'over the dropped piece');
-    await boardPage.moveTo(100, 500);
-    assert.equal(await boardPage.cursorAt(boardPage.at(100, 500)), 'default', 'over the bare form');
-    assert.deepEqual(boardPage.problems, []);
-  } finally {
-    await boardPage.close();
-  }
-});
+  await boardPage.moveTo(30, 35);
+  await page.mouse.down();
+  assert.equal(await boardPage.cursorAt(boardPage.at(30, 35)), 'move', 'dragging over the piece');
+  assert.equal(await boardPage.cursorAt(menuBar), 'move', 'the drag shape over the menu bar');
+  await boardPage.moveTo(184, 600);  // past the piece in one step: the divider is the target
+  assert.equal(await boardPage.cursorAt(boardPage.at(184, 600)), 'no-drop', 'over the divider');
+  assert.equal(await boardPage.cursorAt(menuBar), 'no-drop', 'shown over the whole page');
+  await page.mouse.move(menuBar.x, menuBar.y);
+  assert.equal(await boardPage.cursorAt(menuBar), 'move', 'over the menu bar the form accepts');
+  await page.mouse.move(-30, 300);
+  assert.equal(await boardPage.cursorAt(menuBar), 'no-drop', 'outside the viewport');
+  await boardPage.moveTo(500, 400);
+  await page.mouse.up();
+  assert.equal(await boardPage.cursorAt(menuBar), 'default', 'after the drop, over the menu bar');
+  assert.equal(await boardPage.cursorAt(boardPage.at(500, 400)), 'move', 'over the dropped piece');
+  await boardPage.moveTo(100, 500);
+  assert.equal(await boardPage.cursorAt(boardPage.at(100, 500)), 'default', 'over the bare form');
+  assert.deepEqual(boardPage.problems, []);
+}));
 
-test('no context menu on the board: a right press there reaches the board only', async () => {
-  const boardPage = await openBoard(browser);
-  try {
-    const shown = await boardPage.page.evaluate(() => {
-      const canvas = document.getElementById('board');
-      const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
-      return canvas.dispatchEvent(event);
-    });
-    assert.equal(shown, false, 'the context menu event is cancelled');
-  } finally {
-    await boardPage.close();
-  }
-});
+test('no context menu on the board: a right press there reaches the board only',
+  () => withBoard(async (boardPage) => {
+  const shown = await boardPage.page.evaluate(() => {
+    const canvas = document.getElementById('board');
+    const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    return canvas.dispatchEvent(event);
+  });
+  assert.equal(shown, false, 'the context menu event is cancelled');
+}));

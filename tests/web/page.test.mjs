@@ -3,18 +3,12 @@
 // menu bar, pixel for pixel.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { expectCanvasToMatch, launchBrowser, openBoard, pageFile } from './support/board-page.mjs';
+import { boardTests, expectCanvasToMatch, pageFile } from './support/board-page.mjs';
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const { withBoard } = boardTests();
 
 function policyOf(page) {
   return page.evaluate(() => {
@@ -26,109 +20,83 @@ function policyOf(page) {
   });
 }
 
-test('the page is one file: nothing is loaded from anywhere else', async () => {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  const requested = [];
-  page.on('request', (request) => requested.push(request.url()));
-  try {
-    await page.goto(pathToFileURL(pageFile).href);
-    await page.locator('#board:not([aria-busy])').waitFor({ state: 'attached' });
-    assert.deepEqual(requested.filter((url) => !url.startsWith('data:')),
-                     [pathToFileURL(pageFile).href]);
-    assert.equal(await page.locator('[src], [href], link, iframe, object, embed').count(), 0);
-  } finally {
-    await context.close();
-  }
-});
+const requested = [];
+const recordRequests = (page) => page.on('request', (request) => requested.push(request.url()));
 
-test('the Content-Security-Policy lets the page reach no network', async () => {
-  const boardPage = await openBoard(browser);
+test('the page is one file: nothing is loaded from anywhere else',
+  () => withBoard({ beforeOpening: recordRequests }, async ({ page }) => {
+  assert.deepEqual(requested.filter((url) => !url.startsWith('data:')),
+                   [pathToFileURL(pageFile).href]);
+  assert.equal(await page.locator('[src], [href], link, iframe, object, embed').count(), 0);
+}));
+
+test('the Content-Security-Policy lets the page reach no network',
+  () => withBoard(async (boardPage) => {
   const { page } = boardPage;
-  try {
-    const policy = await policyOf(page);
-    assert.deepEqual(policy['default-src'], ["'none'"]);
-    assert.deepEqual(policy['connect-src'], ['data:'], 'only the inlined module is read');
-    assert.deepEqual(policy['base-uri'], ["'none'"]);
-    assert.deepEqual(policy['form-action'], ["'none'"]);
-    for (const [name, sources] of Object.entries(policy)) {
-      for (const source of sources) {
-        assert.match(source, /^('none'|'sha256-[A-Za-z0-9+/=]+'|'wasm-unsafe-eval'|data:)$/,
-                     `${name} allows ${source}`);
-      }
+  const policy = await policyOf(page);
+  assert.deepEqual(policy['default-src'], ["'none'"]);
+  assert.deepEqual(policy['connect-src'], ['data:'], 'only the inlined module is read');
+  assert.deepEqual(policy['base-uri'], ["'none'"]);
+  assert.deepEqual(policy['form-action'], ["'none'"]);
+  for (const [name, sources] of Object.entries(policy)) {
+    for (const source of sources) {
+      assert.match(source, /^('none'|'sha256-[A-Za-z0-9+/=]+'|'wasm-unsafe-eval'|data:)$/,
+                   `${name} allows ${source}`);
     }
-    assert.equal(boardPage.problems.length, 0, 'the page itself breaks none of it');
-
-    // What the page would fetch, load or run from outside is refused.
-    const refused = await page.evaluate(async () => {
-      const violations = [];
-      document.addEventListener('securitypolicyviolation',
-                                (event) => violations.push(event.effectiveDirective));
-      const fetched = await fetch('http://127.0.0.1:9/').then(() => 'fetched', () => 'refused');
-      const image = new Image();
-      image.src = 'http://127.0.0.1:9/picture.png';
-      const script = document.createElement('script');
-      script.src = 'http://127.0.0.1:9/script.js';
-      document.body.append(script);
-      await new Promise((done) => setTimeout(done, 200));
-      return { fetched, violations: violations.sort() };
-    });
-    assert.deepEqual(refused, {
-      fetched: 'refused',
-      violations: ['connect-src', 'img-src', 'script-src-elem'],
-    });
-  } finally {
-    await boardPage.close();
   }
-});
+  assert.equal(boardPage.problems.length, 0, 'the page itself breaks none of it');
 
-test('the board fills the window below the menu bar and follows its size', async () => {
-  const boardPage = await openBoard(browser, { viewport: { width: 1200, height: 800 } });
+  // What the page would fetch, load or run from outside is refused.
+  const refused = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation',
+                              (event) => violations.push(event.effectiveDirective));
+    const fetched = await fetch('http://127.0.0.1:9/').then(() => 'fetched', () => 'refused');
+    const image = new Image();
+    image.src = 'http://127.0.0.1:9/picture.png';
+    const script = document.createElement('script');
+    script.src = 'http://127.0.0.1:9/script.js';
+    document.body.append(script);
+    await new Promise((done) => setTimeout(done, 200));
+    return { fetched, violations: violations.sort() };
+  });
+  assert.deepEqual(refused, {
+    fetched: 'refused',
+    violations: ['connect-src', 'img-src', 'script-src-elem'],
+  });
+}));
+
+test('the board fills the window below the menu bar and follows its size',
+  () => withBoard({ viewport: { width: 1200, height: 800 } }, async (boardPage) => {
   const { page } = boardPage;
-  try {
-    const menuBarHeight = boardPage.board.y;
-    assert.ok(menuBarHeight > 0, 'the menu bar stands above the board');
-    assert.deepEqual(await boardPage.canvasSize(), { width: 1200, height: 800 - menuBarHeight });
-    await expectCanvasToMatch(assert, boardPage, [], 'the home layout in a large window');
+  const menuBarHeight = boardPage.board.y;
+  assert.ok(menuBarHeight > 0, 'the menu bar stands above the board');
+  assert.deepEqual(await boardPage.canvasSize(), { width: 1200, height: 800 - menuBarHeight });
+  await expectCanvasToMatch(assert, boardPage, [], 'the home layout in a large window');
 
-    await page.setViewportSize({ width: 1000, height: 720 });
-    await page.waitForFunction(() => document.getElementById('board').width === 1000);
-    assert.deepEqual(await boardPage.canvasSize(), { width: 1000, height: 720 - menuBarHeight });
-    await expectCanvasToMatch(assert, boardPage, [], 'the home layout after a resize');
-    assert.deepEqual(await page.evaluate(() => {
-      const root = document.documentElement;
-      return [root.scrollWidth <= window.innerWidth, root.scrollHeight <= window.innerHeight];
-    }), [true, true], 'nothing to scroll when the board fits');
-  } finally {
-    await boardPage.close();
-  }
-});
+  await page.setViewportSize({ width: 1000, height: 720 });
+  await page.waitForFunction(() => document.getElementById('board').width === 1000);
+  assert.deepEqual(await boardPage.canvasSize(), { width: 1000, height: 720 - menuBarHeight });
+  await expectCanvasToMatch(assert, boardPage, [], 'the home layout after a resize');
+  assert.deepEqual(await page.evaluate(() => {
+    const root = document.documentElement;
+    return [root.scrollWidth <= window.innerWidth, root.scrollHeight <= window.innerHeight];
+  }), [true, true], 'nothing to scroll when the board fits');
+}));
 
-test('a window smaller than the board keeps the whole board, to scroll to', async () => {
-  const boardPage = await openBoard(browser, { viewport: { width: 600, height: 400 } });
-  try {
-    assert.deepEqual(await boardPage.canvasSize(), { width: 844, height: 633 });
-    await expectCanvasToMatch(assert, boardPage, [], 'the home layout');
-  } finally {
-    await boardPage.close();
-  }
-});
+test('a window smaller than the board keeps the whole board, to scroll to',
+  () => withBoard({ viewport: { width: 600, height: 400 } }, async (boardPage) => {
+  assert.deepEqual(await boardPage.canvasSize(), { width: 844, height: 633 });
+  await expectCanvasToMatch(assert, boardPage, [], 'the home layout');
+}));
 
-test('on a screen with two pixels per board pixel the board keeps its size and sharp pixels', async () => {
-  const context = await browser.newContext({ viewport: { width: 900, height: 700 },
-                                             deviceScaleFactor: 2 });
-  const page = await context.newPage();
-  try {
-    await page.goto(pathToFileURL(pageFile).href);
-    await page.locator('#board:not([aria-busy])').waitFor({ state: 'attached' });
-    const shown = await page.evaluate(() => {
-      const canvas = document.getElementById('board');
-      const box = canvas.getBoundingClientRect();
-      return { cssWidth: box.width, backing: canvas.width,
-               rendering: getComputedStyle(canvas).imageRendering };
-    });
-    assert.deepEqual(shown, { cssWidth: 900, backing: 900, rendering: 'pixelated' });
-  } finally {
-    await context.close();
-  }
-});
+test('on a screen with two pixels per board pixel the board keeps its size and sharp pixels',
+  () => withBoard({ deviceScaleFactor: 2 }, async ({ page }) => {
+  const shown = await page.evaluate(() => {
+    const canvas = document.getElementById('board');
+    const box = canvas.getBoundingClientRect();
+    return { cssWidth: box.width, backing: canvas.width,
+             rendering: getComputedStyle(canvas).imageRendering };
+  });
+  assert.deepEqual(shown, { cssWidth: 900, backing: 900, rendering: 'pixelated' });
+}));

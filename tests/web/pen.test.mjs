@@ -2,9 +2,9 @@
 // barrel button the right one.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { expectCanvasToMatch, launchBrowser, openBoard } from './support/board-page.mjs';
+import { boardTests, expectCanvasToMatch } from './support/board-page.mjs';
 
 // Pen input as the tablet sends it, at board points.
 async function pen(boardPage, steps) {
@@ -19,49 +19,34 @@ async function pen(boardPage, steps) {
   await session.detach();
 }
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const { withBoard } = boardTests();
 
-test('the pen drags with its tip, the grab point taken while it hovered', async () => {
-  const boardPage = await openBoard(browser);
-  try {
-    const seen = boardPage.page.evaluate(() => new Promise((resolve) => {
-      document.getElementById('board').addEventListener('pointerdown',
-                                                        (event) => resolve(event.pointerType));
-    }));
-    await pen(boardPage, [
-      ['mouseMoved', 30, 35],
-      ['mousePressed', 30, 35, 'left'],
-      ['mouseMoved', 150, 120, 'none', 'left'],
-      ['mouseMoved', 300, 200, 'none', 'left'],
-      ['mouseReleased', 300, 200, 'left', 'none'],
-    ]);
-    assert.equal(await seen, 'pen', 'the browser reports a pen');
-    await expectCanvasToMatch(assert, boardPage, [
-      'move 30 35', 'press left 30 35', 'move 150 120', 'move 300 200', 'release left 300 200',
-    ], 'the node at (280, 175)');
-    assert.deepEqual(boardPage.problems, []);
-  } finally {
-    await boardPage.close();
-  }
-});
+test('the pen drags with its tip, the grab point taken while it hovered',
+  () => withBoard(async (boardPage) => {
+  const seen = boardPage.page.evaluate(() => new Promise((resolve) => {
+    document.getElementById('board').addEventListener('pointerdown',
+                                                      (event) => resolve(event.pointerType));
+  }));
+  await pen(boardPage, [
+    ['mouseMoved', 30, 35],
+    ['mousePressed', 30, 35, 'left'],
+    ['mouseMoved', 150, 120, 'none', 'left'],
+    ['mouseMoved', 300, 200, 'none', 'left'],
+    ['mouseReleased', 300, 200, 'left', 'none'],
+  ]);
+  assert.equal(await seen, 'pen', 'the browser reports a pen');
+  await expectCanvasToMatch(assert, boardPage, [
+    'move 30 35', 'press left 30 35', 'move 150 120', 'move 300 200', 'release left 300 200',
+  ], 'the node at (280, 175)');
+  assert.deepEqual(boardPage.problems, []);
+}));
 
-test('the barrel button turns an edge over', async () => {
-  const boardPage = await openBoard(browser);
-  try {
-    await pen(boardPage, [
-      ['mouseMoved', 60, 150],
-      ['mousePressed', 60, 150, 'right'],
-      ['mouseReleased', 60, 150, 'right', 'none'],
-    ]);
-    await expectCanvasToMatch(assert, boardPage, ['move 60 150', 'press right 60 150'],
-                              'the topmost edge turned');
-  } finally {
-    await boardPage.close();
-  }
-});
+test('the barrel button turns an edge over', () => withBoard(async (boardPage) => {
+  await pen(boardPage, [
+    ['mouseMoved', 60, 150],
+    ['mousePressed', 60, 150, 'right'],
+    ['mouseReleased', 60, 150, 'right', 'none'],
+  ]);
+  await expectCanvasToMatch(assert, boardPage, ['move 60 150', 'press right 60 150'],
+                            'the topmost edge turned');
+}));

@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { spawnSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
@@ -84,11 +85,14 @@ export class BoardPage {
 }
 
 // Opens the page from disk in a new browser context. With `clock`, the page's timers and clock
-// are Playwright's, standing still until the test moves them.
+// are Playwright's, standing still until the test moves them; `beforeOpening` sees the page
+// before the file is opened in it.
 export async function openBoard(browser, { viewport = { width: 900, height: 700 },
-                                           hasTouch = false, clock = false } = {}) {
-  const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor: 1 });
+                                           hasTouch = false, deviceScaleFactor = 1,
+                                           clock = false, beforeOpening = () => {} } = {}) {
+  const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor });
   const page = await context.newPage();
+  beforeOpening(page);
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -104,6 +108,28 @@ export async function openBoard(browser, { viewport = { width: 900, height: 700 
     return { x: r.left, y: r.top, width: r.width, height: r.height };
   });
   return new BoardPage(context, page, board, problems);
+}
+
+// One browser for the tests of a file, launched before the first and closed after the last;
+// withBoard([options,] body) opens the page afresh for one test and closes it afterwards.
+export function boardTests() {
+  let browser = null;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+  });
+  const withBoard = async (...args) => {
+    const body = args.pop();
+    const boardPage = await openBoard(browser, args[0]);
+    try {
+      await body(boardPage);
+    } finally {
+      await boardPage.close();
+    }
+  };
+  return { withBoard };
 }
 
 // The frame the native core paints for an event script (lines as avl-web-reference-frame reads
