@@ -58,6 +58,34 @@ function watchMoves() {
   });
 }
 
+// Drags the node round and round the work area, every move carrying it somewhere new.
+async function measureMoves(browser, scale) {
+  const context = await browser.newContext({ viewport: { width: 900, height: 700 },
+                                             deviceScaleFactor: scale });
+  const page = await context.newPage();
+  await page.addInitScript(watchMoves);
+  await page.goto(pathToFileURL(pageFile).href);
+  await page.locator('#board:not([aria-busy])').waitFor({ state: 'attached' });
+  const board = await page.evaluate(() => {
+    const r = document.getElementById('board').getBoundingClientRect();
+    return { x: r.left, y: r.top };
+  });
+  await page.mouse.move(board.x + 30, board.y + 35);
+  await page.mouse.down();
+  await page.evaluate(() => {
+    window.avlMoves.length = 0;
+  });
+  for (let i = 0; i < moves; ++i) {
+    const angle = (2 * Math.PI * i) / 50;
+    await page.mouse.move(board.x + 500 + 200 * Math.cos(angle),
+                          board.y + 300 + 200 * Math.sin(angle));
+  }
+  await page.mouse.up();
+  const measured = await page.evaluate(() => window.avlMoves);
+  await context.close();
+  return measured;
+}
+
 const browser = await launchBrowser();
 try {
   const bytes = statSync(pageFile).size;
@@ -84,37 +112,17 @@ try {
   console.log(`  the frame after it begins:     median ${ms(frame.median)}, ` +
               `max ${ms(frame.max)}`);
 
-  const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
-  const page = await context.newPage();
-  await page.addInitScript(watchMoves);
-  await page.goto(pathToFileURL(pageFile).href);
-  await page.locator('#board:not([aria-busy])').waitFor({ state: 'attached' });
-  const board = await page.evaluate(() => {
-    const r = document.getElementById('board').getBoundingClientRect();
-    return { x: r.left, y: r.top };
-  });
-  await page.mouse.move(board.x + 30, board.y + 35);
-  await page.mouse.down();
-  await page.evaluate(() => {
-    window.avlMoves.length = 0;
-  });
-  // Round and round the work area: every move carries the node somewhere new.
-  for (let i = 0; i < moves; ++i) {
-    const angle = (2 * Math.PI * i) / 50;
-    await page.mouse.move(board.x + 500 + 200 * Math.cos(angle),
-                          board.y + 300 + 200 * Math.sin(angle));
+  for (const scale of [1, 2]) {
+    const measured = await measureMoves(browser, scale);
+    const handling = summary(measured.map((m) => m.handling));
+    const sinceEvent = summary(measured.map((m) => m.sinceEvent));
+    console.log(`a pointer move during a drag to the updated canvas, ${measured.length} moves, ` +
+                `device pixel ratio ${scale} (budget: median under 1 ms, p99 under 4 ms):`);
+    console.log(`  the page's handling: median ${ms(handling.median)}, ` +
+                `p99 ${ms(handling.p99)}, max ${ms(handling.max)}`);
+    console.log(`  from the event's time stamp (the browser delivers moves once a frame): ` +
+                `median ${ms(sinceEvent.median)}, p99 ${ms(sinceEvent.p99)}`);
   }
-  await page.mouse.up();
-  const measured = await page.evaluate(() => window.avlMoves);
-  await context.close();
-  const handling = summary(measured.map((m) => m.handling));
-  const sinceEvent = summary(measured.map((m) => m.sinceEvent));
-  console.log(`a pointer move during a drag to the updated canvas, ${measured.length} moves ` +
-              `(budget: median under 1 ms, p99 under 4 ms):`);
-  console.log(`  the page's handling: median ${ms(handling.median)}, ` +
-              `p99 ${ms(handling.p99)}, max ${ms(handling.max)}`);
-  console.log(`  from the event's time stamp: median ${ms(sinceEvent.median)}, ` +
-              `p99 ${ms(sinceEvent.p99)}, max ${ms(sinceEvent.max)}`);
 } finally {
   await browser.close();
 }

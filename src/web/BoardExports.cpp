@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,8 +85,16 @@ int cursorCode(TCursor cursor) {
   }
 }
 
-PointerPosition pointerAt(int x, int y, int area) {
-  return {{x, y}, areaOf(area)};
+// A device position (device pixels from the board's origin) on the board pixel that holds it.
+PointerPosition pointerAt(double x, double y, int area) {
+  return {board().scale().boardPixel(x, y), areaOf(area)};
+}
+
+// The canvas takes the frame's size: the client area in device pixels.
+void fitCanvas() {
+  const avl::platform::FrameBuffer& frame = board().frame();
+  if (frame.width() != session->canvas.width() || frame.height() != session->canvas.height())
+    session->canvas.resize(frame.width(), frame.height());
 }
 
 }  // namespace
@@ -116,12 +125,18 @@ EMSCRIPTEN_KEEPALIVE int avl_minimum_client_height() {
 // The client area's size in board pixels.
 EMSCRIPTEN_KEEPALIVE void avl_resize(int width, int height) {
   board().resizeClient(width, height);
-  const avl::platform::FrameBuffer& frame = board().frame();
-  if (frame.width() != session->canvas.width() || frame.height() != session->canvas.height())
-    session->canvas.resize(frame.width(), frame.height());
+  fitCanvas();
 }
 
-EMSCRIPTEN_KEEPALIVE void avl_pointer_moved(int x, int y, int area, unsigned shift) {
+// Device pixels per board pixel: the screen's pixel ratio, with the browser's zoom.
+EMSCRIPTEN_KEEPALIVE void avl_set_scale(double scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) return;
+  board().setScale(scale);
+  fitCanvas();
+}
+
+// Pointer positions come in device pixels from the board's origin, the area as the page sees it.
+EMSCRIPTEN_KEEPALIVE void avl_pointer_moved(double x, double y, int area, unsigned shift) {
   board().input().pointerMoved(pointerAt(x, y, area), shift);
 }
 
@@ -129,11 +144,12 @@ EMSCRIPTEN_KEEPALIVE void avl_pointer_left() {
   board().input().pointerLeft();
 }
 
-EMSCRIPTEN_KEEPALIVE void avl_button_pressed(int button, int x, int y, int area, unsigned shift) {
+EMSCRIPTEN_KEEPALIVE void avl_button_pressed(int button, double x, double y, int area,
+                                             unsigned shift) {
   board().input().buttonPressed(buttonOf(button), pointerAt(x, y, area), shift);
 }
 
-EMSCRIPTEN_KEEPALIVE void avl_button_released(int button, int x, int y, int area) {
+EMSCRIPTEN_KEEPALIVE void avl_button_released(int button, double x, double y, int area) {
   board().input().buttonReleased(buttonOf(button), pointerAt(x, y, area));
 }
 
@@ -166,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE int avl_choose(const char* name) {
 }
 
 // Paints what changed since the last repaint and converts it for the canvas; returns how many
-// areas changed (their rectangles at avl_changed_areas).
+// areas changed (their rectangles, in device pixels, at avl_changed_areas).
 EMSCRIPTEN_KEEPALIVE int avl_repaint() {
   session->changed.clear();
   for (const avl::platform::Rect& area : board().repaint()) {

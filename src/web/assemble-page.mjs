@@ -1,14 +1,17 @@
-// Assembles the page into one self-contained HTML file: the style sheet, the board's module (its
-// WebAssembly already inside the script) and the page's JavaScript modules, joined into one
-// module script, all written inline. The Content-Security-Policy names each inline script and
-// style by its hash, so nothing else may run and nothing may be fetched.
+// Assembles the page into one self-contained HTML file: the style sheet, the board module's
+// script, its WebAssembly (gzip-compressed, in base64, as a data block that the page unpacks with
+// the browser's own DecompressionStream: the pictures in it shrink to a fraction), and the page's
+// JavaScript modules joined into one module script, all written inline. The
+// Content-Security-Policy names each inline script and style by its hash, so nothing else may
+// run and nothing may be fetched.
 //
 // Usage: node assemble-page.mjs --page page.html --style page.css --classic-script board.js
-//                               --module-script main.js --output avl-board.html
+//                               --wasm board.wasm --module-script main.js --output avl-board.html
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
+import { constants, gzipSync } from 'node:zlib';
 
 function parseArguments(argv) {
   const options = {};
@@ -17,7 +20,7 @@ function parseArguments(argv) {
     if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error(`bad argument ${argv[i]}`);
     options[name] = argv[i + 1];
   }
-  for (const needed of ['page', 'style', 'classic-script', 'module-script', 'output']) {
+  for (const needed of ['page', 'style', 'classic-script', 'wasm', 'module-script', 'output']) {
     if (!options[needed]) throw new Error(`missing --${needed}`);
   }
   return options;
@@ -70,14 +73,14 @@ const classicScript = checkInline(`\n${readFileSync(options['classic-script'], '
                                   options['classic-script']);
 const moduleScript = checkInline(`\n${joinModules(options['module-script'])}\n`,
                                  options['module-script']);
+const wasm = gzipSync(readFileSync(options.wasm), { level: constants.Z_BEST_COMPRESSION })
+  .toString('base64');
 
-// 'wasm-unsafe-eval' lets the script compile its WebAssembly; the module reads its inlined
-// WebAssembly through a data: URL, which is the only thing it may "connect" to.
+// 'wasm-unsafe-eval' lets the page compile the board's WebAssembly.
 const policy = [
   "default-src 'none'",
   `script-src ${hashSource(classicScript)} ${hashSource(moduleScript)} 'wasm-unsafe-eval'`,
   `style-src ${hashSource(style)}`,
-  'connect-src data:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
@@ -86,6 +89,7 @@ const fills = {
   POLICY: policy,
   STYLE: style,
   CLASSIC_SCRIPT: classicScript,
+  WASM_GZIP_BASE64: wasm,
   MODULE_SCRIPT: moduleScript,
 };
 let page = readFileSync(options.page, 'utf8');

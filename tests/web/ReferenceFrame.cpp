@@ -1,14 +1,16 @@
 // Plays an event script through the core, as the desktop program would get it, and writes the
 // frame that results, for the browser tests to hold the page's canvas against.
 //
-// Usage: avl-web-reference-frame <width> <height> <output.rgba>   (the script on standard input)
+// Usage: avl-web-reference-frame <width> <height> <output.rgba> [scale]
+//   (the script on standard input; the size in board pixels, the frame in device pixels at the
+//   scale, 1 if left out)
 //
 // Script lines (form coordinates; the area is client, frame or outside, client if left out):
 //   choose <item name>            move <x> <y> [area]         leave
 //   press <button> <x> <y>        release <button> <x> <y> [area]
 //   key <key>                     keyup <key>                 capture-lost
 // with <button> left, right or middle and <key> escape, control or other.
-// The output holds the bytes R, G, B, A of each pixel, row by row.
+// The output holds the bytes R, G, B, A of each device pixel, row by row.
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,22 +99,27 @@ void play(avl::app::Application& board, const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) fail("usage: avl-web-reference-frame <width> <height> <output.rgba>");
+  if (argc != 4 && argc != 5)
+    fail("usage: avl-web-reference-frame <width> <height> <output.rgba> [scale]");
   const int width = std::atoi(argv[1]);
   const int height = std::atoi(argv[2]);
+  const double scale = argc == 5 ? std::atof(argv[4]) : 1.0;
   if (width <= 0 || height <= 0) fail("the size must be positive");
+  if (!(scale > 0)) fail("the scale must be above 0");
 
   const avl::testing::FakeClock clock;
   avl::app::Application board(clock);
+  board.setScale(scale);
   board.resizeClient(width, height);
   for (std::string line; std::getline(std::cin, line);) play(board, line);
   board.repaint();
 
   const avl::platform::FrameBuffer& frame = board.frame();
   std::vector<char> bytes;
-  bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
+  bytes.reserve(static_cast<std::size_t>(frame.width()) * static_cast<std::size_t>(frame.height()) *
+                4);
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
       const avl::platform::Rgb pixel = frame.pixel(x, y);
       for (const std::uint8_t byte : {pixel.r, pixel.g, pixel.b, std::uint8_t{255}})
         bytes.push_back(static_cast<char>(byte));

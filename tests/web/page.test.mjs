@@ -34,13 +34,12 @@ test('the Content-Security-Policy lets the page reach no network',
   () => withBoard(async (boardPage) => {
   const { page } = boardPage;
   const policy = await policyOf(page);
-  assert.deepEqual(policy['default-src'], ["'none'"]);
-  assert.deepEqual(policy['connect-src'], ['data:'], 'only the inlined module is read');
+  assert.deepEqual(policy['default-src'], ["'none'"], 'nothing to fetch, connect to or load');
   assert.deepEqual(policy['base-uri'], ["'none'"]);
   assert.deepEqual(policy['form-action'], ["'none'"]);
   for (const [name, sources] of Object.entries(policy)) {
     for (const source of sources) {
-      assert.match(source, /^('none'|'sha256-[A-Za-z0-9+/=]+'|'wasm-unsafe-eval'|data:)$/,
+      assert.match(source, /^('none'|'sha256-[A-Za-z0-9+/=]+'|'wasm-unsafe-eval')$/,
                    `${name} allows ${source}`);
     }
   }
@@ -88,15 +87,4 @@ test('a window smaller than the board keeps the whole board, to scroll to',
   () => withBoard({ viewport: { width: 600, height: 400 } }, async (boardPage) => {
   assert.deepEqual(await boardPage.canvasSize(), { width: 844, height: 633 });
   await expectCanvasToMatch(assert, boardPage, [], 'the home layout');
-}));
-
-test('on a screen with two pixels per board pixel the board keeps its size and sharp pixels',
-  () => withBoard({ deviceScaleFactor: 2 }, async ({ page }) => {
-  const shown = await page.evaluate(() => {
-    const canvas = document.getElementById('board');
-    const box = canvas.getBoundingClientRect();
-    return { cssWidth: box.width, backing: canvas.width,
-             rendering: getComputedStyle(canvas).imageRendering };
-  });
-  assert.deepEqual(shown, { cssWidth: 900, backing: 900, rendering: 'pixelated' });
 }));

@@ -28,6 +28,10 @@ export class Board {
     this.module._avl_resize(width, height);
   }
 
+  setScale(scale) {
+    this.module._avl_set_scale(scale);
+  }
+
   pointerMoved(x, y, area, shift) {
     this.module._avl_pointer_moved(x, y, area, shift);
   }
@@ -69,7 +73,8 @@ export class Board {
     return this.module.ccall('avl_choose', 'number', ['string'], [name]) === 1;
   }
 
-  // Paints what changed; returns the changed areas as [x, y, width, height] in canvas pixels.
+  // Paints what changed; returns the changed areas as [x, y, width, height] in canvas (device)
+  // pixels.
   repaint() {
     const count = this.module._avl_repaint();
     if (count === 0) return [];
@@ -117,7 +122,18 @@ export class Board {
   }
 }
 
+// The board's WebAssembly, carried in the page gzip-compressed and in base64.
+async function inlinedWasm() {
+  const text = document.getElementById('board-wasm').textContent;
+  const packed = atob(text);
+  const bytes = new Uint8Array(packed.length);
+  for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+  const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(unpacked).arrayBuffer();
+}
+
 // The module's script defines createBoardModule as a page-wide name before this module runs.
 export async function loadBoard() {
-  return new Board(await globalThis.createBoardModule());
+  const wasmBinary = await inlinedWasm();
+  return new Board(await globalThis.createBoardModule({ wasmBinary }));
 }

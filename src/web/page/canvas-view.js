@@ -1,5 +1,5 @@
-// The board's frame on the canvas: one canvas pixel for each frame pixel, and only the areas the
-// board has repainted are copied over.
+// The board's frame on the canvas: one canvas pixel for each frame pixel, which the board draws
+// at the screen's resolution, and only the areas the board has repainted are copied over.
 
 export class CanvasView {
   constructor(canvas) {
@@ -8,12 +8,13 @@ export class CanvasView {
     this.image = null;
   }
 
-  // The canvas takes the frame's size; its size on the page is the same in CSS pixels.
-  resize(width, height) {
+  // The canvas takes the frame's size in device pixels and shows each of them on one pixel of
+  // the screen: its size on the page is that size over the scale, in CSS pixels.
+  resize(width, height, scale) {
     this.canvas.width = width;
     this.canvas.height = height;
-    this.canvas.style.width = `${width}px`;
-    this.canvas.style.height = `${height}px`;
+    this.canvas.style.width = `${width / scale}px`;
+    this.canvas.style.height = `${height / scale}px`;
     this.image = null;
   }
 

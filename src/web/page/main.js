@@ -9,11 +9,14 @@ import { HintView } from './hint-view.js';
 import { attachKeyboard } from './keyboard-input.js';
 import { MenuBar } from './menu-bar.js';
 import { attachPointer } from './pointer-input.js';
+import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
 
 const board = await loadBoard();
 const canvas = document.getElementById('board');
+const clientArea = document.getElementById('board-area');
 const menubarElement = document.getElementById('menubar');
+const place = new BoardPlace(clientArea);
 const canvasView = new CanvasView(canvas);
 const cursorView = new CursorView(canvas, document.documentElement);
 const hintView = new HintView(document.getElementById('hint'), canvas);
@@ -36,17 +39,34 @@ function showChanges() {
 }
 
 // The board fills the window below the menu bar, and never shows less than the whole board: in
-// a smaller window the page scrolls.
+// a smaller window the page scrolls. It draws at the screen's resolution: device pixels per CSS
+// pixel, which the browser's zoom changes too.
+let client = { width: 0, height: 0, scale: 0 };
 function fitBoard() {
   const minimum = board.minimumClientSize();
   const width = Math.max(document.documentElement.clientWidth, minimum.width);
   const height = Math.max(document.documentElement.clientHeight - menubarElement.offsetHeight,
                           minimum.height);
-  if (width === canvas.width && height === canvas.height) return;
+  const scale = window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+  if (width === client.width && height === client.height && scale === client.scale) return;
+  client = { width, height, scale };
+  board.setScale(scale);
   board.resize(width, height);
+  place.scale = scale;
+  clientArea.style.width = `${width}px`;
+  clientArea.style.height = `${height}px`;
   const frame = board.canvasPixels();
-  canvasView.resize(frame.width, frame.height);
+  canvasView.resize(frame.width, frame.height, scale);
   showChanges();
+}
+
+// A new pixel ratio (the browser zoomed, the window moved to another screen) draws the board
+// afresh at it.
+function followPixelRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+    fitBoard();
+    followPixelRatio();
+  }, { once: true });
 }
 
 document.title = board.caption();
@@ -63,10 +83,11 @@ const menuBar = new MenuBar(menubarElement, board.menu(), {
     showChanges();
   },
 });
-attachPointer({ board, canvas, showChanges, popupOpen: () => menuBar.isOpen() });
-attachTouch({ board, canvas, showChanges });
+attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
+attachTouch({ board, canvas, place, showChanges });
 attachKeyboard(board, showChanges);
 window.addEventListener('resize', fitBoard);
 fitBoard();
+followPixelRatio();
 canvas.removeAttribute('aria-busy');
 performance.mark('avl-board-painted');

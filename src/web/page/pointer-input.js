@@ -7,7 +7,6 @@
 // or release all the same.
 
 import { CoreButton, Shift } from './abi-codes.js';
-import { boardPosition } from './pointer-position.js';
 
 // The buttons of a pointer event and the bits of its `buttons` field.
 const buttons = [
@@ -35,13 +34,13 @@ export function shiftOf(event) {
   return shift;
 }
 
-export function attachPointer({ board, canvas, showChanges, popupOpen }) {
+export function attachPointer({ board, canvas, place, showChanges, popupOpen }) {
   const press = (event) => {
-    const { x, y, area } = boardPosition(canvas, event);
+    const { x, y, area } = place.of(event);
     board.buttonPressed(coreButton(event.button), x, y, area, shiftOf(event));
   };
   const release = (event) => {
-    const { x, y, area } = boardPosition(canvas, event);
+    const { x, y, area } = place.of(event);
     board.buttonReleased(coreButton(event.button), x, y, area);
   };
   const mouseLike = (event) => event.pointerType !== 'touch';
@@ -70,7 +69,7 @@ export function attachPointer({ board, canvas, showChanges, popupOpen }) {
       // A drag always holds the left button; moving without it means its release went elsewhere.
       board.captureLost();
     } else {
-      const { x, y, area } = boardPosition(canvas, event);
+      const { x, y, area } = place.of(event);
       board.pointerMoved(x, y, area, shiftOf(event));
     }
     showChanges();

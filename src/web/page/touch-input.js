@@ -9,20 +9,19 @@
 // One finger at a time; further fingers are ignored until it lifts.
 
 import { CoreButton, Shift } from './abi-codes.js';
-import { boardPosition } from './pointer-position.js';
 
 const longPressMs = 500;
 // How far a resting finger may wander, in CSS pixels, and still count as resting.
 const restingSlop = 8;
 
 function wandered(from, to) {
-  return Math.hypot(to.x - from.x, to.y - from.y) > restingSlop;
+  return Math.hypot(to.cssX - from.cssX, to.cssY - from.cssY) > restingSlop;
 }
 
-export function attachTouch({ board, canvas, showChanges }) {
+export function attachTouch({ board, canvas, place, showChanges }) {
   let touch = null;  // { id, state: 'resting' | 'dragging' | 'held', at, timer }
 
-  const position = (event) => boardPosition(canvas, event);
+  const position = (event) => place.of(event);
   const pressLeft = (at) => {
     board.pointerMoved(at.x, at.y, at.area, 0);
     board.buttonPressed(CoreButton.left, at.x, at.y, at.area, Shift.left);

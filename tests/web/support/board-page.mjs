@@ -50,7 +50,7 @@ export class BoardPage {
     await this.page.mouse.move(p.x, p.y);
   }
 
-  // The canvas's pixels as bytes R, G, B, A.
+  // The canvas's pixels (device pixels) as bytes R, G, B, A.
   async canvasBytes() {
     const encoded = await this.page.evaluate(() => {
       const canvas = document.getElementById('board');
@@ -64,10 +64,19 @@ export class BoardPage {
     return Buffer.from(encoded, 'base64');
   }
 
+  // The canvas in device pixels.
   async canvasSize() {
     return this.page.evaluate(() => {
       const canvas = document.getElementById('board');
       return { width: canvas.width, height: canvas.height };
+    });
+  }
+
+  // The board's client area: its size in board pixels and its scale.
+  async clientArea() {
+    return this.page.evaluate(() => {
+      const area = document.getElementById('board-area').getBoundingClientRect();
+      return { width: area.width, height: area.height, scale: window.devicePixelRatio };
     });
   }
 
@@ -133,12 +142,13 @@ export function boardTests() {
 }
 
 // The frame the native core paints for an event script (lines as avl-web-reference-frame reads
-// them), at the given size, as bytes R, G, B, A.
-export function nativeFrame(script, { width, height }) {
+// them), for a client area of the given size in board pixels at the given scale, as bytes
+// R, G, B, A of its device pixels.
+export function nativeFrame(script, { width, height, scale = 1 }) {
   const folder = mkdtempSync(join(tmpdir(), 'avl-frame-'));
   try {
     const output = join(folder, 'frame.rgba');
-    const run = spawnSync(referenceProgram, [String(width), String(height), output],
+    const run = spawnSync(referenceProgram, [String(width), String(height), output, String(scale)],
                           { input: script.join('\n'), encoding: 'utf8' });
     if (run.error) throw run.error;
     if (run.status !== 0) throw new Error(`${referenceProgram} failed: ${run.stderr}`);
@@ -170,8 +180,9 @@ export function frameDifference(actual, expected, width) {
 
 // Holds the canvas against the native core's frame after the same script.
 export async function expectCanvasToMatch(assert, boardPage, script, what) {
-  const size = await boardPage.canvasSize();
-  const difference = frameDifference(await boardPage.canvasBytes(), nativeFrame(script, size),
-                                     size.width);
+  const client = await boardPage.clientArea();
+  const canvas = await boardPage.canvasSize();
+  const difference = frameDifference(await boardPage.canvasBytes(), nativeFrame(script, client),
+                                     canvas.width);
   assert.equal(difference, null, `${what}: the canvas differs from the core's frame`);
 }
