@@ -150,9 +150,9 @@ struct Scaled {
 
 const Scaled kScales[] = {{"oneAndAHalf", 1.5, 16}, {"two", 2.0, 4}, {"three", 3.0, 4}};
 
-class AtScale : public ::testing::TestWithParam<std::tuple<PictureId, Scaled>> {};
+class OutlineAtScale : public ::testing::TestWithParam<std::tuple<PictureId, Scaled>> {};
 
-TEST_P(AtScale, ReducedBackItStaysCloseToItsPixels) {
+TEST_P(OutlineAtScale, ReducedBackItStaysCloseToItsPixels) {
   const auto& [id, scaled] = GetParam();
   const Bitmap pixels = drawPicture(id);
   const Sprite sprite(outlineOf(id), scaled.scale);
@@ -173,7 +173,7 @@ TEST_P(AtScale, ReducedBackItStaysCloseToItsPixels) {
   EXPECT_LE(far * 100, count) << "more than 1 in 100 pixels off by over half: " << far;
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, AtScale,
+INSTANTIATE_TEST_SUITE_P(Outlines, OutlineAtScale,
                          ::testing::Combine(::testing::ValuesIn(kAllPictures),
                                             ::testing::ValuesIn(kScales)),
                          [](const auto& param) {
