@@ -3,7 +3,7 @@
 # machine lacks. Usage: scripts/install-deps.sh [run|test|web]
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils)
 # The web page: Emscripten builds it, and GoogleTest's sources for the core's tests under node;
 # the browser tests show it in Chromium.
