@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: once in the debug build and once
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors.
+# with AddressSanitizer and UndefinedBehaviorSanitizer; then the web page, the core's tests under
+# node and the browser tests. Warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,5 @@ for preset in debug asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+echo "== web"
+scripts/web.sh test

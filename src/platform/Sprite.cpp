@@ -40,9 +40,15 @@ Sprite::Sprite(const VectorArt& art, double scale)
     raster.coverRows(shape.polygons, [&](int y, int first, int end, const float* covered) {
       std::uint32_t* line = pixels_.data() + static_cast<std::size_t>(y) *
                                                  static_cast<std::size_t>(width_);
+      const std::uint32_t solid = 0xff000000u | (std::uint32_t{shape.colour.r} << 16) |
+                                  (std::uint32_t{shape.colour.g} << 8) | shape.colour.b;
       for (int x = first; x < end; ++x) {
         const float c = covered[x - first];
-        if (c != 0) line[x] = laidOnto(line[x], shape.colour, c);
+        // Most covered pixels are covered whole: the colour itself, whatever lay beneath.
+        if (c == 1)
+          line[x] = solid;
+        else if (c != 0)
+          line[x] = laidOnto(line[x], shape.colour, c);
       }
     });
   }
