@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Slice {
   const char* name;
   std::uint64_t seed;
 };
+
+void PrintTo(const Slice& slice, std::ostream* out) {
+  *out << slice.name;
+}
 
 const Slice kSlices[] = {{"seed1", 1}, {"seed2", 2}, {"seed3", 3}, {"seed4", 4}};
 
@@ -57,6 +62,10 @@ struct PlantedFault {
   Tamper tamper;
   Rule rule;
 };
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
 
 bool isKey(const Step& step, Key key) {
   const auto* down = std::get_if<KeyDown>(&step);
