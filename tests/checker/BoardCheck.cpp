@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "checker/FrameCompare.h"
+#include "checker/StepText.h"
 
 namespace avl::checker {
 
@@ -13,17 +14,6 @@ namespace {
 using platform::Point;
 using platform::Rect;
 using platform::TControl;
-
-const char* cursorName(platform::TCursor cursor) {
-  switch (cursor) {
-    case platform::TCursor::crDrag:
-      return "crDrag";
-    case platform::TCursor::crNoDrop:
-      return "crNoDrop";
-    default:
-      return "crDefault";
-  }
-}
 
 std::string at(Point p) {
   std::ostringstream text;
@@ -82,7 +72,6 @@ BoardCheck::BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tam
   changed_ = TileRegion(home_.bounds());
   for (std::size_t i = 0; i < board::kControlCount; ++i) {
     stacking_[i] = board_.form().Controls()[i];
-    fixed_[i] = fixedOf(*stacking_[i], expected_.isEdge(i));
   }
 }
 
@@ -94,16 +83,6 @@ BoardCheck::Looks BoardCheck::looks() const {
     seen[i] = {control.BoundsRect(), control.Visible, picture ? *picture : platform::TPicture()};
   }
   return seen;
-}
-
-BoardCheck::Fixed BoardCheck::fixedOf(const TControl& control, bool isEdge) {
-  const platform::TPicture* picture = pictureOf(control);
-  return {control.Name,           control.Width(),
-          control.Height(),       control.Visible,
-          control.Enabled,        control.Cursor,
-          control.DragCursor,     control.DragMode,
-          control.Hint,           control.ShowHint,
-          control.ParentShowHint, picture && !isEdge ? *picture : platform::TPicture()};
 }
 
 Violation BoardCheck::broken(Rule rule, std::string detail) const {
@@ -165,21 +144,8 @@ std::optional<Violation> BoardCheck::checkControls() const {
   }
   for (std::size_t i = 0; i < board::kControlCount; ++i) {
     const TControl& control = *stacking_[i];
-    const Fixed now = fixedOf(control, expected_.isEdge(i));
-    const Fixed& was = fixed_[i];
-    const char* changed = now.name != was.name                       ? "Name"
-                          : now.width != was.width                   ? "Width"
-                          : now.height != was.height                 ? "Height"
-                          : now.visible != was.visible               ? "Visible"
-                          : now.enabled != was.enabled               ? "Enabled"
-                          : now.cursor != was.cursor                 ? "Cursor"
-                          : now.dragCursor != was.dragCursor         ? "DragCursor"
-                          : now.dragMode != was.dragMode             ? "DragMode"
-                          : now.hint != was.hint                     ? "Hint"
-                          : now.showHint != was.showHint             ? "ShowHint"
-                          : now.parentShowHint != was.parentShowHint ? "ParentShowHint"
-                          : !(now.picture == was.picture)            ? "Picture"
-                                                                     : nullptr;
+    const FixedProperties& was = expected_.fixed(i);
+    const char* changed = changedProperty(was, fixedPropertiesOf(control, was.kind));
     if (changed) return broken(Rule::FixedProperty, was.name + ": its " + changed + " changed");
   }
   for (std::size_t i = 0; i < board::kControlCount; ++i) {
@@ -237,8 +203,8 @@ std::optional<Violation> BoardCheck::checkInput() const {
                    (input.drag().source() ? input.drag().source()->Name : std::string("nothing")) +
                    " instead of " + stacking_[static_cast<std::size_t>(expected_.source())]->Name);
   else if (input.cursor() != expected_.cursor())
-    found = broken(Rule::PointerShape, std::string(cursorName(input.cursor())) + " instead of " +
-                                           cursorName(expected_.cursor()));
+    found = broken(Rule::PointerShape, std::string(cursorText(input.cursor())) + " instead of " +
+                                           cursorText(expected_.cursor()));
   // What a drag script checks besides the position: the dragged piece, else node X.
   if (found) {
     const std::size_t piece = hold == Hold::Drag ? static_cast<std::size_t>(expected_.source())

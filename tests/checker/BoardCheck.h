@@ -76,28 +76,12 @@ class BoardCheck {
     platform::TPicture picture;
   };
   using Looks = std::array<Look, board::kControlCount>;
-  // The properties of a control that nothing ever changes.
-  struct Fixed {
-    std::string name;
-    int width;
-    int height;
-    bool visible;
-    bool enabled;
-    platform::TCursor cursor;
-    platform::TCursor dragCursor;
-    platform::TDragMode dragMode;
-    std::string hint;
-    bool showHint;
-    bool parentShowHint;
-    platform::TPicture picture;  // an edge's picture follows its Tag instead
-  };
   struct SeenHint {
     const platform::TControl* control;
     platform::Point at;
   };
 
   Looks looks() const;
-  static Fixed fixedOf(const platform::TControl& control, bool isEdge);
   void count(const Step& step, const Looks& before, bool draggingBefore,
              const std::vector<platform::Rect>& painted);
   std::optional<Violation> checkControls() const;
@@ -116,7 +100,6 @@ class BoardCheck {
   app::Application board_{clock_};
   ExpectedBoard expected_{board_.form()};
   std::array<const platform::TControl*, board::kControlCount> stacking_{};
-  std::array<Fixed, board::kControlCount> fixed_;
   platform::FrameBuffer home_;
   platform::FrameBuffer scratch_;
   TileRegion changed_{{}};

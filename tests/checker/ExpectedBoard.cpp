@@ -56,15 +56,7 @@ ExpectedBoard::ExpectedBoard(const app::TForm1& fresh) {
   tag_ = start.tag;
   for (std::size_t i = 0; i < board::kControlCount; ++i) {
     const platform::TControl& control = *fresh.Controls()[i];
-    const auto* image = dynamic_cast<const platform::TImage*>(&control);
-    fixed_[i] = {board::storedControls()[i].kind,
-                 control.Width(),
-                 control.Height(),
-                 control.Visible,
-                 control.Enabled,
-                 control.Cursor,
-                 control.DragCursor,
-                 image ? image->Picture() : platform::TPicture()};
+    fixed_[i] = fixedPropertiesOf(control, board::storedControls()[i].kind);
   }
   leaningLeft_ = fresh.holz_links->Picture();
   leaningRight_ = fresh.holz_rechts->Picture();
@@ -84,7 +76,7 @@ bool ExpectedBoard::isPiece(std::size_t control) const {
 int ExpectedBoard::controlAt(Point at) const {
   for (int i = static_cast<int>(board::kControlCount) - 1; i >= 0; --i) {
     const auto index = static_cast<std::size_t>(i);
-    const Fixed& f = fixed_[index];
+    const FixedProperties& f = fixed_[index];
     if (!f.visible || !f.enabled) continue;
     const platform::Rect bounds{corner_[index].x, corner_[index].y, f.width, f.height};
     if (bounds.contains(at)) return i;

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "board/ControlId.h"
 #include "board/StoredDescription.h"
+#include "checker/FixedProperties.h"
 #include "checker/Step.h"
 
 namespace avl::checker {
@@ -47,22 +48,13 @@ class ExpectedBoard {
   // The topmost visible and enabled control whose rectangle holds the point, by the expected
   // layout; kBareForm where none does.
   int controlAt(platform::Point at) const;
+  // What a control keeps for good, as the board had it when it was created.
+  const FixedProperties& fixed(std::size_t control) const { return fixed_[control]; }
   board::ControlKind kind(std::size_t control) const { return fixed_[control].kind; }
   bool isEdge(std::size_t control) const { return kind(control) == board::ControlKind::Edge; }
   bool isPiece(std::size_t control) const;
 
  private:
-  struct Fixed {
-    board::ControlKind kind;
-    int width;
-    int height;
-    bool visible;
-    bool enabled;
-    platform::TCursor cursor;
-    platform::TCursor dragCursor;
-    platform::TPicture picture;
-  };
-
   void move(const platform::PointerPosition& to);
   void press(Button button, const platform::PointerPosition& at);
   void release(Button button);
@@ -80,7 +72,7 @@ class ExpectedBoard {
   }
   void placeSourceUnder(platform::Point pointer);
 
-  std::array<Fixed, board::kControlCount> fixed_;
+  std::array<FixedProperties, board::kControlCount> fixed_;
   std::array<platform::Point, board::kControlCount> corner_;
   std::array<int, board::kControlCount> tag_;
   platform::TPicture leaningLeft_;

@@ -41,17 +41,6 @@ const char* areaText(PointerArea area) {
   }
 }
 
-const char* cursorText(platform::TCursor cursor) {
-  switch (cursor) {
-    case platform::TCursor::crDrag:
-      return "TCursor::crDrag";
-    case platform::TCursor::crNoDrop:
-      return "TCursor::crNoDrop";
-    default:
-      return "TCursor::crDefault";
-  }
-}
-
 // "x, y" and, where the area is not the client area, the area.
 std::string position(int x, int y, PointerArea area) {
   std::ostringstream text;
@@ -90,6 +79,17 @@ std::string quoted(std::string_view name) {
 }
 
 }  // namespace
+
+const char* cursorText(platform::TCursor cursor) {
+  switch (cursor) {
+    case platform::TCursor::crDrag:
+      return "TCursor::crDrag";
+    case platform::TCursor::crNoDrop:
+      return "TCursor::crNoDrop";
+    default:
+      return "TCursor::crDefault";
+  }
+}
 
 std::string stepText(const Step& step) {
   struct Text {

@@ -12,6 +12,9 @@ namespace avl::checker {
 // "Press{L, 30, 35}", "Choose{\"Fall5331\"}".
 std::string stepText(const Step& step);
 
+// A pointer shape as the tables write it: "TCursor::crDrag".
+const char* cursorText(platform::TCursor cursor);
+
 // A row of the regression scripts (tests/checker/RegressionScriptsTest.cpp), which replay a
 // script at every scale and expect every rule to hold.
 std::string regressionRow(std::string_view name, const Script& script);
