@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/FrameCompare.h"
 #include "checker/RandomRun.h"
 #include "checker/Shrink.h"
 #include "checker/StepText.h"
@@ -169,6 +170,52 @@ TEST(Shrink, KeepsOnlyTheStepsTheFailureNeedsInTheirOrder) {
 TEST(Shrink, AFailureWithoutStepsShrinksToNoSteps) {
   const Script script{Wait{1}, OtherInput{}, Leave{}};
   EXPECT_TRUE(shrinkScript(script, [](const Script&) { return true; }).empty());
+}
+
+// The areas the frame check paints and compares: every pixel of every area added, once each,
+// and nothing outside the frame.
+TEST(TileRegion, CoversEveryAddedPixelOnceAndStaysInTheFrame) {
+  const platform::Rect frame{0, 0, 203, 150};
+  const platform::Rect areas[] = {{5, 5, 40, 40},   {30, 30, 40, 40}, {-10, 100, 30, 80},
+                                  {190, 0, 50, 10}, {64, 64, 1, 1},   {0, 0, 0, 10},
+                                  {120, 149, 5, 5}};
+  TileRegion region(frame);
+  for (const platform::Rect& area : areas) region.add(area);
+  const std::vector<platform::Rect> taken = region.take();
+  std::vector<int> cover(static_cast<std::size_t>(frame.width * frame.height));
+  for (const platform::Rect& r : taken) {
+    ASSERT_TRUE(frame.contains(r));
+    for (int y = r.top; y < r.bottom(); ++y)
+      for (int x = r.left; x < r.right(); ++x)
+        ++cover[static_cast<std::size_t>(y * frame.width + x)];
+  }
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x) {
+      const int covered = cover[static_cast<std::size_t>(y * frame.width + x)];
+      EXPECT_LE(covered, 1) << x << "," << y;
+      bool added = false;
+      for (const platform::Rect& area : areas)
+        added = added || area.contains(platform::Point{x, y});
+      if (added) {
+        EXPECT_EQ(covered, 1) << x << "," << y;
+      }
+    }
+  EXPECT_TRUE(region.take().empty()) << "taking empties the region";
+}
+
+// The checked area around a piece holds every device pixel that the board's own mapping says
+// the piece can touch, at whole and at other scales, anywhere on the board.
+TEST(DeviceAround, HoldsWhatTheBoardsOwnMappingLetsAPieceTouch) {
+  const platform::Rect frame{-100000, -100000, 200000, 200000};
+  for (const double s : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0})
+    for (int left = -7; left < 7; ++left)
+      for (int width = 1; width < 6; ++width) {
+        const platform::Rect piece{left * 13, left * 7, width * 17, width * 9};
+        const platform::DeviceScale scale(s);
+        EXPECT_TRUE(deviceAround(piece, s, frame).contains(scale.covering(piece)))
+            << s << ": " << piece.left << "," << piece.top;
+        EXPECT_TRUE(deviceAround(piece, s, frame).contains(scale.box(piece)));
+      }
 }
 
 // The printed steps are the tables' own spelling, ready to paste.
