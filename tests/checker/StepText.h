@@ -15,8 +15,8 @@ std::string stepText(const Step& step);
 // A pointer shape as the tables write it: "TCursor::crDrag".
 const char* cursorText(platform::TCursor cursor);
 
-// A row of the regression scripts (tests/checker/RegressionScriptsTest.cpp), which replay a
-// script at every scale and expect every rule to hold.
+// A row {name, steps} for a table of regression scripts, each replayed from fresh boards with
+// checkScript at every scale and expected to keep every rule.
 std::string regressionRow(std::string_view name, const Script& script);
 
 // Whether the script uses only what the drag scripts (tests/interaction/DragTest.cpp) know:

@@ -105,7 +105,8 @@ void reportFailure(const Failure& failure, const CheckSettings& settings) {
   std::ostringstream name;
   name << ruleName(shrunk.violation.rule) << " broken at scale " << std::defaultfloat
        << shrunk.violation.scale;
-  std::cout << "A row for kRegressionScripts in tests/checker/RegressionScriptsTest.cpp:\n"
+  std::cout << "A row {name, steps} for a table of regression scripts, each replayed with"
+               " checkScript at every scale:\n"
             << regressionRow(name.str(), shrunk.script) << "\n";
   if (shrunk.violation.piece && fitsDragScripts(shrunk.script))
     std::cout << "\nA row for kScripts in tests/interaction/DragTest.cpp:\n"
