@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseTestSupport.h"
+#include "support/TestNames.h"
 
 namespace avl::cases::test {
 namespace {
@@ -227,11 +228,8 @@ INSTANTIATE_TEST_SUITE_P(StatedTransitions, CaseTransitionTest,
                                                        {"Knoteny", std::nullopt, {{650, 160}}}},
                                                       false}),
                          [](const ::testing::TestParamInfo<Transition>& param) {
-                           std::string name = std::string(param.param.from) + "_to_" + param.param.to;
-                           std::replace_if(
-                               name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); },
-                               '_');
-                           return name;
+                           return avl::testing::camelCaseName(std::string(param.param.from) +
+                                                              " to " + param.param.to);
                          });
 
 // Cases that differ only below one node: going between them changes only that node's triangles,
