@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Published.h"
 #include "app/Unit1.h"
 #include "art/Bmp.h"
 #include "art/PictureId.h"
@@ -108,41 +109,13 @@ inline void chooseCaption(TForm1& form, std::string_view caption) {
   choose(form, caseCaptioned(caption).item);
 }
 
-// The handlers that the form publishes for its menu commands, by name.
-using CommandHandler = void (TForm1::*)(platform::TObject*);
-inline const std::map<std::string_view, CommandHandler>& commandHandlers() {
-  static const std::map<std::string_view, CommandHandler> handlers{
-      {"Balance01Click", &TForm1::Balance01Click},
-      {"Balance11Click", &TForm1::Balance11Click},
-      {"Balance12Click", &TForm1::Balance12Click},
-      {"Fall41Click", &TForm1::Fall41Click},
-      {"Fall411Click", &TForm1::Fall411Click},
-      {"Fall421Click", &TForm1::Fall421Click},
-      {"Fall432Click", &TForm1::Fall432Click},
-      {"Fall4311Click", &TForm1::Fall4311Click},
-      {"Fall4321Click", &TForm1::Fall4321Click},
-      {"Fall4331Click", &TForm1::Fall4331Click},
-      {"MI_GrundstellungClick", &TForm1::MI_GrundstellungClick},
-      {"FAll51Click", &TForm1::FAll51Click},
-      {"Fall511Click", &TForm1::Fall511Click},
-      {"Fall521Click", &TForm1::Fall521Click},
-      {"Fall532Click", &TForm1::Fall532Click},
-      {"Fall5311Click", &TForm1::Fall5311Click},
-      {"Fall5321Click", &TForm1::Fall5321Click},
-      {"Fall5331Click", &TForm1::Fall5331Click},
-  };
-  return handlers;
-}
-
-// Runs a command's handler directly, the way its item would, with the item as Sender.
+// Runs the handler that the form publishes under the item's name and "Click" directly, the way
+// its item would, with the item as Sender.
 inline void runHandler(TForm1& form, std::string_view itemName) {
   const std::string handlerName = std::string(itemName) + "Click";
-  const auto found = commandHandlers().find(handlerName);
-  if (found == commandHandlers().end()) {
-    ADD_FAILURE() << "the form publishes no handler " << handlerName;
-    return;
-  }
-  (form.*(found->second))(&itemNamed(form, itemName));
+  for (const auto& [name, method] : app::published::kNotifyHandlers)
+    if (name == handlerName) return (form.*method)(&itemNamed(form, itemName));
+  ADD_FAILURE() << "the form publishes no handler " << handlerName;
 }
 
 // ---------------------------------------------------------------------------------------------
