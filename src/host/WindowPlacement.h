@@ -1,14 +1,19 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include "board/StoredDescription.h"
+
 namespace avl::host {
 
-// The window's outer size, frame, title bar and menu bar included.
-inline constexpr QSize kOuterSize{900, 700};
+// The window's outer size, frame, title bar and menu bar included, as the stored description
+// gives it.
+inline constexpr QSize kOuterSize{board::storedForm().width, board::storedForm().height};
 // What the client area below the menu bar must show at least: the palette, the divider and
 // every case layout.
 inline constexpr QSize kMinimumBoardSize{844, 633};
