@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: once in the debug build and once
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors.
+# Installs what is missing, checks the formatting, then builds and runs every test: in the debug
+# build, with AddressSanitizer and UndefinedBehaviorSanitizer, and built by clang; last,
+# clang-tidy over the clang build's sources. Warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
-for preset in debug asan; do
+echo "== clang-format"
+scripts/lint.sh format
+for preset in debug asan clang; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+echo "== clang-tidy"
+scripts/lint.sh tidy build/clang

@@ -18,7 +18,6 @@ namespace avl::app {
 
 namespace {
 
-using platform::TComponent;
 using platform::TControl;
 
 using published::Field;
