@@ -16,12 +16,6 @@
 
 // Helpers for reading facts off the pictures that the program carries.
 
-namespace avl::art {
-inline void PrintTo(PictureId id, std::ostream* os) {
-  *os << pictureName(id);
-}
-}  // namespace avl::art
-
 namespace avl::art::picture_test {
 
 using platform::Bitmap;

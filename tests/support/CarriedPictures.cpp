@@ -23,6 +23,10 @@ const platform::Bitmap& carried(PictureId id) {
   return none;
 }
 
+void PrintTo(PictureId id, std::ostream* os) {
+  *os << pictureName(id);
+}
+
 std::optional<PictureId> pictureOf(const platform::Bitmap& pixels) {
   if (pixels.empty()) return std::nullopt;
   for (const PictureId id : kAllPictures)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 
 #include "art/PictureId.h"
 #include "platform/Bitmap.h"
@@ -13,5 +14,8 @@ const platform::Bitmap& carried(PictureId id);
 
 // Which of the twelve pictures these pixels are; none if they are none of them.
 std::optional<PictureId> pictureOf(const platform::Bitmap& pixels);
+
+// A picture in test names and messages: its own name.
+void PrintTo(PictureId id, std::ostream* os);
 
 }  // namespace avl::art

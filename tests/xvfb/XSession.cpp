@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -59,8 +61,14 @@ QImage screenshot() {
       QImage::Format_RGB32);
 }
 
-BoardProgram::BoardProgram() {
+BoardProgram::BoardProgram(const QStringList& arguments,
+                           const QList<QPair<QString, QString>>& environment, int scale)
+    : scale_(scale) {
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : environment) variables.insert(name, value);
+  program_.setProcessEnvironment(variables);
   program_.setProgram(QStringLiteral(AVL_BOARD_PROGRAM));
+  program_.setArguments(arguments);
   program_.setProcessChannelMode(QProcess::ForwardedChannels);
   program_.start();
   if (!program_.waitForStarted(10000)) return;
@@ -72,7 +80,7 @@ BoardProgram::BoardProgram() {
     return !windowId_.isEmpty();
   });
   // Framed by the window manager, and sized to fit the frame.
-  waitUntil([this] { return !frame().isNull() && outer().size() == QSize(900, 700); }, 5);
+  waitUntil([this] { return !frame().isNull() && outer().size() == QSize(900, 700) * scale_; }, 5);
   QThread::msleep(300);
 }
 
@@ -107,11 +115,12 @@ QMargins BoardProgram::frame() const {
 
 QPoint BoardProgram::boardOrigin(const QImage& shot) const {
   const QRect area = client();
-  const int x = area.x() + kDividerLeft;
-  for (int y = area.top(); y + kDividerLength <= area.bottom() + 1; ++y) {
+  const int x = area.x() + kDividerLeft * scale_;
+  const int length = kDividerLength * scale_;
+  for (int y = area.top(); y + length <= area.bottom() + 1; ++y) {
     bool line = true;
-    for (int i = 0; i < kDividerLength && line; ++i) line = shot.pixel(x, y + i) == qRgb(0, 0, 0);
-    if (line) return {area.x(), y - kDividerTop};
+    for (int i = 0; i < length && line; ++i) line = shot.pixel(x, y + i) == qRgb(0, 0, 0);
+    if (line) return {area.x(), y - kDividerTop * scale_};
   }
   return {-1, -1};
 }
