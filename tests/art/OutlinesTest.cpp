@@ -86,7 +86,9 @@ TEST_P(TwoColourOutline, AtScaleOneTheOutlinesFollowThePixels) {
   for (int y = 0; y < pixels.height(); ++y) {
     for (int x = 0; x < pixels.width(); ++x) {
       const bool black = pixels.at(x, y) == platform::kBlack;
-      const float covered = ink[static_cast<std::size_t>(y * pixels.width() + x)];
+      const float covered =
+          ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width()) +
+              static_cast<std::size_t>(x)];
       inked += black ? 1 : 0;
       if (black == (covered >= 0.5f)) continue;
       ++astray;
@@ -206,7 +208,9 @@ TEST_P(Smoothness, WhereAnOutlineCrossesAPixelItsDevicePixelsDiffer) {
   int shown = 0;
   for (int y = 0; y < outline.height; ++y) {
     for (int x = 0; x < outline.width; ++x) {
-      const float covered = edge[static_cast<std::size_t>(y * outline.width + x)];
+      const float covered =
+          edge[static_cast<std::size_t>(y) * static_cast<std::size_t>(outline.width) +
+               static_cast<std::size_t>(x)];
       if (covered < 0.05f || covered > 0.95f) continue;
       ++crossed;
       const auto x0 = static_cast<int>(std::floor(x * s)), y0 = static_cast<int>(std::floor(y * s));
