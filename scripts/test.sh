@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every test: in the debug
-# build, with AddressSanitizer and UndefinedBehaviorSanitizer, and built by clang; last,
-# clang-tidy over the clang build's sources. Warnings are errors.
+# build, with AddressSanitizer and UndefinedBehaviorSanitizer, and built by clang; then the web
+# page, the core's tests under node and the browser tests; last, clang-tidy over the clang
+# build's sources. Warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,5 +15,7 @@ for preset in debug asan clang; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+echo "== web"
+scripts/web.sh test
 echo "== clang-tidy"
 scripts/lint.sh tidy build/clang

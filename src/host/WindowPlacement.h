@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "app/ClientArea.h"
 #include "board/StoredDescription.h"
 
 namespace avl::host {
@@ -14,9 +15,8 @@ namespace avl::host {
 // The window's outer size, frame, title bar and menu bar included, as the stored description
 // gives it.
 inline constexpr QSize kOuterSize{board::storedForm().width, board::storedForm().height};
-// What the client area below the menu bar must show at least: the palette, the divider and
-// every case layout.
-inline constexpr QSize kMinimumBoardSize{844, 633};
+// What the client area below the menu bar must show at least.
+inline constexpr QSize kMinimumBoardSize{app::kMinimumClientWidth, app::kMinimumClientHeight};
 
 // The outer top-left corner at the first showing: centred on the screen, half the free width
 // and height rounded down, never left of or above the screen's corner.

@@ -16,8 +16,7 @@ TComponent* TForm::FindComponent(std::string_view name) const {
 }
 
 TControl* TForm::ControlAtPos(Point p, bool AllowDisabled) const {
-  // Reverse iterators rather than a reversed view: clang 14 cannot build the view over
-  // libstdc++ 12's ranges.
+  // Topmost first: the last control in stacking order lies on top.
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* control = *it;
     if (!control->Visible || (!control->Enabled && !AllowDisabled)) continue;
