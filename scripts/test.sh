@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: once in the debug build and once
-# with AddressSanitizer and UndefinedBehaviorSanitizer; then the web page, the core's tests under
-# node and the browser tests. Warnings are errors.
+# Installs what is missing, checks the formatting, then builds and runs every test: in the debug
+# build, with AddressSanitizer and UndefinedBehaviorSanitizer, and built by clang; then the web
+# page, the core's tests under node and the browser tests; last, clang-tidy over the clang
+# build's sources. Warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
-for preset in debug asan; do
+echo "== clang-format"
+scripts/lint.sh format
+for preset in debug asan clang; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
@@ -14,3 +17,5 @@ for preset in debug asan; do
 done
 echo "== web"
 scripts/web.sh test
+echo "== clang-tidy"
+scripts/lint.sh tidy build/clang

@@ -6,18 +6,20 @@ Application::Application(const platform::Clock& clock) : input_(form_, clock) {}
 
 void Application::resizeClient(int width, int height) {
   if (width == clientWidth_ && height == clientHeight_) return;
+  const int oldWidth = clientWidth_;
+  const int oldHeight = clientHeight_;
   clientWidth_ = width;
   clientHeight_ = height;
-  fitFrame();
+  frame_.resize(scale_.frameExtent(width), scale_.frameExtent(height));
+  // What the frame showed stays as it was: a pixel depends on the board alone, not on the size
+  // of the window. Only what comes into view needs painting.
+  if (width > oldWidth) form_.Invalidate({oldWidth, 0, width - oldWidth, height});
+  if (height > oldHeight) form_.Invalidate({0, oldHeight, width, height - oldHeight});
 }
 
 void Application::setScale(double scale) {
   if (scale == scale_.factor()) return;
   scale_ = platform::DeviceScale(scale);
-  fitFrame();
-}
-
-void Application::fitFrame() {
   frame_.resize(scale_.frameExtent(clientWidth_), scale_.frameExtent(clientHeight_));
   form_.Invalidate({0, 0, clientWidth_, clientHeight_});
 }

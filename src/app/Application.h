@@ -23,7 +23,8 @@ class Application {
   platform::InputRouter& input() { return input_; }
   const platform::InputRouter& input() const { return input_; }
 
-  // The client area's size in board pixels; a new size repaints all of it on the next repaint.
+  // The client area's size in board pixels. What was in view stays painted; what comes into
+  // view is painted on the next repaint.
   void resizeClient(int width, int height);
   int clientWidth() const { return clientWidth_; }
   int clientHeight() const { return clientHeight_; }
@@ -47,9 +48,6 @@ class Application {
   void choose(platform::TMenuItem& item) { item.Click(); }
 
  private:
-  // The frame takes the client area's device size; all of it is painted on the next repaint.
-  void fitFrame();
-
   TForm1 form_;
   platform::InputRouter input_;
   platform::FrameBuffer frame_;

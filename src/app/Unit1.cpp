@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/Published.h"
 #include "board/Board.h"
 #include "board/HomeLayout.h"
 #include "board/StoredDescription.h"
@@ -17,96 +18,13 @@ namespace avl::app {
 
 namespace {
 
-using platform::TComponent;
 using platform::TControl;
 
-// The component fields, bound by name to what the stored description created.
-template <typename T>
-using Field = std::pair<std::string_view, T * TForm1::*>;
+using published::Field;
+using published::Handler;
 
-constexpr Field<TImage> kImageFields[] = {
-    {"Knotenx", &TForm1::Knotenx},
-    {"Knoteny", &TForm1::Knoteny},
-    {"Knotenz", &TForm1::Knotenz},
-    {"holz_links", &TForm1::holz_links},
-    {"holz_rechts", &TForm1::holz_rechts},
-    {"holz6", &TForm1::holz6},
-    {"holz5", &TForm1::holz5},
-    {"holz4", &TForm1::holz4},
-    {"holz3", &TForm1::holz3},
-    {"holz2", &TForm1::holz2},
-    {"holz1", &TForm1::holz1},
-    {"baumh_1_2", &TForm1::baumh_1_2},
-    {"baumh_3_4", &TForm1::baumh_3_4},
-    {"baumh_1_1", &TForm1::baumh_1_1},
-    {"baumh_3_3", &TForm1::baumh_3_3},
-    {"baumh_2_2", &TForm1::baumh_2_2},
-    {"baumh_3_2", &TForm1::baumh_3_2},
-    {"baumh_2_1", &TForm1::baumh_2_1},
-    {"baumh_3_1", &TForm1::baumh_3_1},
-    {"Schrifth", &TForm1::Schrifth},
-    {"Schrifth_1_2", &TForm1::Schrifth_1_2},
-    {"Schrifth_1_1", &TForm1::Schrifth_1_1},
-    {"Schrifth_2_4", &TForm1::Schrifth_2_4},
-    {"Schrifth_2_3", &TForm1::Schrifth_2_3},
-    {"Schrifth_2_2", &TForm1::Schrifth_2_2},
-    {"Schrifth_2_1", &TForm1::Schrifth_2_1},
-    {"baumh_4_1", &TForm1::baumh_4_1},
-    {"baumh_4_2", &TForm1::baumh_4_2},
-};
-
-constexpr Field<TMenuItem> kMenuItemFields[] = {
-    {"Balance01", &TForm1::Balance01}, {"Balance11", &TForm1::Balance11},
-    {"Balance12", &TForm1::Balance12}, {"Balance21", &TForm1::Balance21},
-    {"Balance22", &TForm1::Balance22}, {"Fall411", &TForm1::Fall411},
-    {"Fall421", &TForm1::Fall421},     {"FAll431", &TForm1::FAll431},
-    {"Fall511", &TForm1::Fall511},     {"Fall41", &TForm1::Fall41},
-    {"FAll51", &TForm1::FAll51},       {"Fall521", &TForm1::Fall521},
-    {"Fall531", &TForm1::Fall531},     {"Fall432", &TForm1::Fall432},
-    {"Fall4311", &TForm1::Fall4311},   {"Fall4321", &TForm1::Fall4321},
-    {"Fall4331", &TForm1::Fall4331},   {"MI_Grundstellung", &TForm1::MI_Grundstellung},
-    {"Fall5311", &TForm1::Fall5311},   {"Fall5321", &TForm1::Fall5321},
-    {"Fall5331", &TForm1::Fall5331},   {"Fall532", &TForm1::Fall532},
-};
-
-// The published handlers, found by the names that the stored description gives.
-template <typename Method>
-using Handler = std::pair<std::string_view, Method>;
-
-using NotifyMethod = void (TForm1::*)(TObject*);
-using MouseMoveMethod = void (TForm1::*)(TObject*, TShiftState, int, int);
-using MouseDownMethod = void (TForm1::*)(TObject*, TMouseButton, TShiftState, int, int);
-using DragOverMethod = void (TForm1::*)(TObject*, TObject*, int, int, TDragState, bool&);
-
-constexpr Handler<NotifyMethod> kNotifyHandlers[] = {
-    {"Balance01Click", &TForm1::Balance01Click},
-    {"Balance11Click", &TForm1::Balance11Click},
-    {"Balance12Click", &TForm1::Balance12Click},
-    {"Fall41Click", &TForm1::Fall41Click},
-    {"Fall411Click", &TForm1::Fall411Click},
-    {"Fall421Click", &TForm1::Fall421Click},
-    {"Fall432Click", &TForm1::Fall432Click},
-    {"Fall4311Click", &TForm1::Fall4311Click},
-    {"Fall4321Click", &TForm1::Fall4321Click},
-    {"Fall4331Click", &TForm1::Fall4331Click},
-    {"MI_GrundstellungClick", &TForm1::MI_GrundstellungClick},
-    {"FAll51Click", &TForm1::FAll51Click},
-    {"Fall511Click", &TForm1::Fall511Click},
-    {"Fall521Click", &TForm1::Fall521Click},
-    {"Fall532Click", &TForm1::Fall532Click},
-    {"Fall5311Click", &TForm1::Fall5311Click},
-    {"Fall5321Click", &TForm1::Fall5321Click},
-    {"Fall5331Click", &TForm1::Fall5331Click},
-};
-constexpr Handler<MouseMoveMethod> kMouseMoveHandlers[] = {
-    {"KnotenxMouseMove", &TForm1::KnotenxMouseMove}};
-constexpr Handler<MouseDownMethod> kMouseDownHandlers[] = {
-    {"holz8MouseDown", &TForm1::holz8MouseDown}};
-constexpr Handler<DragOverMethod> kDragOverHandlers[] = {
-    {"KnotenxDragOver", &TForm1::KnotenxDragOver}, {"FormDragOver", &TForm1::FormDragOver}};
-
-template <typename T>
-void bindFields(TForm1& form, std::span<const Field<T>> fields) {
+template <typename T, std::size_t N>
+void bindFields(TForm1& form, const Field<T> (&fields)[N]) {
   for (const auto& [name, member] : fields) {
     form.*member = dynamic_cast<T*>(form.FindComponent(name));
     assert(form.*member && "every field names a component of its type");
@@ -119,7 +37,7 @@ Event handler(TForm1& form, const Handler<Method> (&published)[N], std::string_v
   if (name.empty()) return {};
   for (const auto& [handlerName, method] : published)
     if (handlerName == name) return std::bind_front(method, &form);
-  assert(false && "the stored description names only published handlers");
+  assert(false && "the stored description names only published handlers (BindingChecks.cpp)");
   return {};
 }
 
@@ -139,31 +57,32 @@ TForm1::TForm1() {
 }
 
 void TForm1::bindComponents() {
-  bindFields<TImage>(*this, kImageFields);
-  bindFields<TMenuItem>(*this, kMenuItemFields);
-  MainMenu1 = dynamic_cast<TMainMenu*>(FindComponent(cases::kMainMenuName));
-  Shape1 = dynamic_cast<TShape*>(FindComponent("Shape1"));
-  assert(MainMenu1 && Shape1);
+  bindFields(*this, published::kImageFields);
+  bindFields(*this, published::kShapeFields);
+  bindFields(*this, published::kMainMenuFields);
+  bindFields(*this, published::kMenuItemFields);
 }
 
 void TForm1::bindHandlers() {
   const board::StoredForm& stored = board::storedForm();
-  OnCreate = handler<platform::TNotifyEvent>(*this, kNotifyHandlers, stored.onCreate);
-  OnDragOver = handler<platform::TDragOverEvent>(*this, kDragOverHandlers, stored.onDragOver);
+  OnCreate = handler<platform::TNotifyEvent>(*this, published::kNotifyHandlers, stored.onCreate);
+  OnDragOver =
+      handler<platform::TDragOverEvent>(*this, published::kDragOverHandlers, stored.onDragOver);
   for (const board::StoredControl& control : board::storedControls()) {
     const board::KindProperties& kind = board::propertiesOf(control.kind);
     TControl& created = board::control(*this, control.id);
     created.OnMouseDown =
-        handler<platform::TMouseEvent>(*this, kMouseDownHandlers, kind.onMouseDown);
+        handler<platform::TMouseEvent>(*this, published::kMouseDownHandlers, kind.onMouseDown);
     created.OnMouseMove =
-        handler<platform::TMouseMoveEvent>(*this, kMouseMoveHandlers, kind.onMouseMove);
+        handler<platform::TMouseMoveEvent>(*this, published::kMouseMoveHandlers, kind.onMouseMove);
     created.OnDragOver =
-        handler<platform::TDragOverEvent>(*this, kDragOverHandlers, kind.onDragOver);
+        handler<platform::TDragOverEvent>(*this, published::kDragOverHandlers, kind.onDragOver);
   }
   for (const cases::MenuEntry& entry : cases::kMainMenu1) {
     auto* item = dynamic_cast<TMenuItem*>(FindComponent(entry.name));
     if (item)
-      item->OnClick = handler<platform::TNotifyEvent>(*this, kNotifyHandlers, entry.onClick);
+      item->OnClick =
+          handler<platform::TNotifyEvent>(*this, published::kNotifyHandlers, entry.onClick);
   }
 }
 

@@ -6,8 +6,6 @@ namespace avl::art::detail {
 
 namespace {
 
-using platform::Rgb;
-
 // The designs. Corners are in hundredths of a pixel and follow each figure's nominal corners
 // closely; where the nominal geometry would put a tip or a base row a pixel off the pixels the
 // pieces are known by, a corner is nudged by a few tenths or the figure is cut. The base line,

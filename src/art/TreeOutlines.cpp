@@ -12,7 +12,6 @@ namespace avl::art::detail {
 namespace {
 
 using platform::FilledShape;
-using platform::PathPoint;
 using platform::Polygon;
 using platform::VectorArt;
 

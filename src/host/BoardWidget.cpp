@@ -58,6 +58,8 @@ BoardWidget::BoardWidget(app::Application& board, const platform::Clock& clock, 
   // Every pixel comes from the core's frame, so Qt need not clear anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // The board is anchored at the top-left corner and does not change with the widget's size.
+  setAttribute(Qt::WA_StaticContents);
   setMouseTracking(true);
   hintTimer_.setSingleShot(true);
   connect(&hintTimer_, &QTimer::timeout, this, [this] {
@@ -114,9 +116,12 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {
+  const double before = board_.scale().factor();
   board_.setScale(devicePixelRatioF());
   board_.resizeClient(event->size().width(), event->size().height());
-  update();
+  // The board stays where it is when the window's size changes: Qt asks to paint only what
+  // comes into view. A new scale changes every pixel.
+  if (board_.scale().factor() != before) update();
 }
 
 platform::PointerPosition BoardWidget::pointerOf(const QMouseEvent& event) const {

@@ -15,8 +15,10 @@ class MainWindow : public QMainWindow {
  public:
   MainWindow(app::Application& board, const platform::Clock& clock, QWidget* parent = nullptr);
 
-  // The first showing: centred on the primary screen with the outer size of the stored
-  // description, the home layout already in place.
+  // The first showing, the home layout already in place: the outer corner where the stored
+  // description's outer size comes out centred on the primary screen. Until the window manager
+  // tells its frame, the frame counts as nothing, so the size inside it starts as the whole outer
+  // size; fitOuterSize() takes the frame off once it is known.
   void showCentred();
 
   BoardWidget& board() { return *boardWidget_; }
@@ -26,7 +28,9 @@ class MainWindow : public QMainWindow {
 
  private:
   // The frame is known only once the window manager has framed the window; then the size
-  // inside it is set so that the outer size comes out right. This happens once.
+  // inside it is set so that the outer size comes out right. This happens at most once, within
+  // a short wait after the first showing, and never to a maximised, full-screen or minimised
+  // window; after that the user owns the window's size.
   void fitOuterSize();
 
   app::Application& board_;

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include "app/ClientArea.h"
+#include "board/StoredDescription.h"
 
 namespace avl::host {
 
-// The window's outer size, frame, title bar and menu bar included.
-inline constexpr QSize kOuterSize{900, 700};
+// The window's outer size, frame, title bar and menu bar included, as the stored description
+// gives it.
+inline constexpr QSize kOuterSize{board::storedForm().width, board::storedForm().height};
 // What the client area below the menu bar must show at least.
 inline constexpr QSize kMinimumBoardSize{app::kMinimumClientWidth, app::kMinimumClientHeight};
 

@@ -5,11 +5,30 @@
 namespace avl::platform {
 
 void FrameBuffer::resize(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  // Whoever resizes a frame paints all of it before showing it, so the words keep whatever they
-  // held (new ones are 0): setting them to any colour would be work thrown away.
-  words_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const auto wide = static_cast<std::size_t>(width);
+  const auto high = static_cast<std::size_t>(height);
+  if (wide <= stride_ && high * stride_ <= words_.size()) {
+    width_ = width;
+    height_ = height;
+    return;
+  }
+  decltype(words_) grown(wide * high);
+  const auto keptWidth = static_cast<std::size_t>(std::min(width, width_));
+  for (int y = 0; y < std::min(height, height_); ++y)
+    std::copy_n(row(y), keptWidth, grown.data() + static_cast<std::size_t>(y) * wide);
+  words_.swap(grown);
+  stride_ = wide;
+  width_ = width;
+  height_ = height;
+}
+
+bool operator==(const FrameBuffer& a, const FrameBuffer& b) {
+  if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+  for (int y = 0; y < a.height_; ++y)
+    if (!std::equal(a.row(y), a.row(y) + a.width_, b.row(y))) return false;
+  return true;
 }
 
 Rgb FrameBuffer::pixel(int x, int y) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/Color.h"
@@ -10,15 +12,36 @@
 
 namespace avl::platform {
 
+// Storage whose words are not set when it grows: a frame's words are always painted before
+// they are shown, so setting them first would be work thrown away (on a large screen at a high
+// scale, tens of megabytes of it).
+template <typename T>
+struct UnsetStorage : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetStorage<U>;
+  };
+  using std::allocator<T>::allocator;
+  template <typename U>
+  void construct(U* place) noexcept {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <typename U, typename... Arguments>
+  void construct(U* place, Arguments&&... arguments) {
+    std::allocator<T>{}.construct(place, std::forward<Arguments>(arguments)...);
+  }
+};
+
 // The pixels of the form's client area, each a 32-bit 0xffRRGGBB word, row by row from the
-// top. The host shows these words as they are.
+// top, bytesPerLine() apart. The host shows these words as they are.
 class FrameBuffer {
  public:
   FrameBuffer() = default;
   FrameBuffer(int width, int height) { resize(width, height); }
 
-  // A frame of the new size, to be painted whole before it is shown: its words are left as
-  // they come.
+  // The frame at a new size. The pixels it had keep their places, so that only the part that
+  // was not there before needs painting; the new part holds anything until painted. Growing
+  // moves the pixels to a larger store; shrinking keeps them where they are.
   void resize(int width, int height);
 
   int width() const { return width_; }
@@ -37,14 +60,16 @@ class FrameBuffer {
     return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
   }
 
-  friend bool operator==(const FrameBuffer&, const FrameBuffer&) = default;
+  // Equal sizes and equal pixels (whatever lies past the end of a row).
+  friend bool operator==(const FrameBuffer& a, const FrameBuffer& b);
 
  private:
-  std::size_t stride() const { return static_cast<std::size_t>(width_); }
+  std::size_t stride() const { return stride_; }
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> words_;
+  std::size_t stride_ = 0;
+  std::vector<std::uint32_t, UnsetStorage<std::uint32_t>> words_;
 };
 
 // Draws into a frame buffer, never outside the clip rectangle.

@@ -38,8 +38,8 @@ Sprite::Sprite(const VectorArt& art, double scale)
   const Rasterizer raster(width_, height_, scale, art.width * scale, art.height * scale);
   for (const FilledShape& shape : art.shapes) {
     raster.coverRows(shape.polygons, [&](int y, int first, int end, const float* covered) {
-      std::uint32_t* line = pixels_.data() + static_cast<std::size_t>(y) *
-                                                 static_cast<std::size_t>(width_);
+      std::uint32_t* line =
+          pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
       const std::uint32_t solid = 0xff000000u | (std::uint32_t{shape.colour.r} << 16) |
                                   (std::uint32_t{shape.colour.g} << 8) | shape.colour.b;
       for (int x = first; x < end; ++x) {

@@ -29,6 +29,9 @@ struct Session {
   avl::app::Application board{clock};
   avl::web::RgbaFrame canvas;
   std::vector<std::int32_t> changed;  // x, y, width, height of each area changed by the repaint
+  // The canvas was made anew at another size: it holds nothing until all of it is shown again
+  // (the board itself paints only what comes into view when the window grows).
+  bool canvasBlank = true;
   std::string menu = avl::web::menuJson(*board.form().Menu);
 };
 
@@ -93,8 +96,10 @@ PointerPosition pointerAt(double x, double y, int area) {
 // The canvas takes the frame's size: the client area in device pixels.
 void fitCanvas() {
   const avl::platform::FrameBuffer& frame = board().frame();
-  if (frame.width() != session->canvas.width() || frame.height() != session->canvas.height())
+  if (frame.width() != session->canvas.width() || frame.height() != session->canvas.height()) {
     session->canvas.resize(frame.width(), frame.height());
+    session->canvasBlank = true;
+  }
 }
 
 }  // namespace
@@ -185,7 +190,12 @@ EMSCRIPTEN_KEEPALIVE int avl_choose(const char* name) {
 // areas changed (their rectangles, in device pixels, at avl_changed_areas).
 EMSCRIPTEN_KEEPALIVE int avl_repaint() {
   session->changed.clear();
-  for (const avl::platform::Rect& area : board().repaint()) {
+  std::vector<avl::platform::Rect> areas = board().repaint();
+  if (session->canvasBlank) {
+    areas = {board().frame().bounds()};
+    session->canvasBlank = false;
+  }
+  for (const avl::platform::Rect& area : areas) {
     session->canvas.convert(board().frame(), area);
     session->changed.insert(session->changed.end(), {area.left, area.top, area.width, area.height});
   }

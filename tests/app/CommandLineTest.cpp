@@ -114,6 +114,10 @@ TEST_P(AcceptedCommandLine, ReadsAsMeant) {
   EXPECT_EQ(options.toolkitArguments, toolkit);
 }
 
+void PrintTo(const Accepted& accepted, std::ostream* os) {
+  *os << accepted.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedCommandLine, ::testing::ValuesIn(kAccepted),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -147,6 +151,10 @@ const Refused kRefused[] = {
     {"flagWithValue", {"--work-area=yes"}, "'--work-area' takes no value"},
     {"toolkitOptionWithoutValue", {"-platform"}, "option '-platform' needs a value"},
 };
+
+void PrintTo(const Refused& refused, std::ostream* os) {
+  *os << refused.name;
+}
 
 class RefusedCommandLine : public ::testing::TestWithParam<Refused> {};
 

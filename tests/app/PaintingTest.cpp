@@ -108,13 +108,30 @@ TEST_F(PaintingTest, RepaintingOnlyWhatChangedGivesTheSameFrameAsPaintingAfresh)
   EXPECT_EQ(board.frame(), paintedAfresh());
 }
 
-TEST_F(PaintingTest, AResizedClientIsPaintedWhole) {
+// A larger client area shows what it showed, and paints only what came into view; a smaller
+// one paints nothing. Either way the frame is the board painted afresh at that size.
+TEST_F(PaintingTest, AResizedClientPaintsOnlyWhatComesIntoView) {
   board.resizeClient(1200, 900);
-  const auto painted = board.repaint();
-  ASSERT_EQ(painted.size(), 1u);
-  EXPECT_EQ(painted.front(), (platform::Rect{0, 0, 1200, 900}));
+  EXPECT_EQ(board.repaint(),
+            (std::vector<platform::Rect>{{900, 0, 300, 900}, {0, 680, 1200, 220}}));
   EXPECT_EQ(board.frame().pixel(1100, 800), clBtnFace);
   EXPECT_EQ(board.frame().pixel(10 + 1, 10 + 49), kBlack);
+  const auto freshAt = [&](int width, int height) {
+    platform::FrameBuffer fresh(width, height);
+    board.form().PaintArea(fresh, fresh.bounds());
+    return fresh;
+  };
+  EXPECT_EQ(board.frame(), freshAt(1200, 900));
+
+  board.resizeClient(500, 300);
+  EXPECT_TRUE(board.repaint().empty());
+  EXPECT_EQ(board.frame(), freshAt(500, 300));
+
+  board.choose(*board.form().Fall5331);  // pieces beyond the small client area move as well
+  board.repaint();
+  board.resizeClient(1000, 700);
+  board.repaint();
+  EXPECT_EQ(board.frame(), freshAt(1000, 700));
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ struct ScaleCase {
   double scale;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const ScaleCase kScales[] = {
     {"oneAndAQuarter", 1.25}, {"oneAndAHalf", 1.5}, {"two", 2}, {"twoAndAHalf", 2.5}, {"three", 3}};
 

@@ -13,7 +13,6 @@
 namespace avl::app {
 namespace {
 
-using platform::FrameBuffer;
 using platform::Rect;
 using platform::Rgb;
 

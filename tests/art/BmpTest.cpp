@@ -76,7 +76,11 @@ TEST_P(BmpRoundTrip, DecodesWhatItEncoded) {
 INSTANTIATE_TEST_SUITE_P(Sizes, BmpRoundTrip,
                          testing::Values(std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2},
                                          std::pair{4, 1}, std::pair{5, 5}, std::pair{1, 7},
-                                         std::pair{6, 1}));
+                                         std::pair{6, 1}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& param) {
+                           return "width" + std::to_string(param.param.first) + "Height" +
+                                  std::to_string(param.param.second);
+                         });
 
 TEST(Bmp, IgnoresPaddingBytesAndKeepsRowOrder) {
   Bitmap original = patterned(3, 3);
@@ -123,39 +127,39 @@ auto resized(std::size_t size) {
 }
 
 const Malformed kMalformed[] = {
-    {"Empty", [](auto& f) { f.clear(); }},
-    {"ShorterThanHeaders", [](auto& f) { f.resize(53); }},
-    {"HeadersOnly", resized(54)},
-    {"OneBytePixelDataMissing", resized(54 + 12 * 2 - 1)},
-    {"OneByteTooMany", resized(54 + 12 * 2 + 1)},
-    {"TruncatedButSizeFieldUnchanged", [](auto& f) { f.pop_back(); }},
-    {"SizeFieldWrong", field32(2, 71)},
-    {"NotBM", [](auto& f) { f[1] = 'A'; }},
-    {"ReservedNotZero", field16(6, 1)},
-    {"OffsetZero", field32(10, 0)},
-    {"OffsetPastColourTable", field32(10, 54 + 1024)},
-    {"CoreHeader", field32(14, 12)},
-    {"Version5Header", field32(14, 124)},
-    {"ZeroWidth", field32(18, 0)},
-    {"NegativeWidth", field32(18, static_cast<std::uint32_t>(-3))},
-    {"ZeroHeight", field32(22, 0)},
-    {"TopDown", field32(22, static_cast<std::uint32_t>(-2))},
-    {"TwoPlanes", field16(26, 2)},
-    {"ThirtyTwoBits", field16(28, 32)},
-    {"EightBits", field16(28, 8)},
-    {"SixteenBits", field16(28, 16)},
-    {"RunLengthCompressed", field32(30, 1)},
-    {"BitFields", field32(30, 3)},
-    {"ImageSizeWrong", field32(34, 15)},
-    {"ImageSizeZero", field32(34, 0)},
-    {"ColourTableAnnounced", field32(46, 256)},
-    {"ImportantColours", field32(50, 1)},
-    {"AbsurdDimensions",
+    {"empty", [](auto& f) { f.clear(); }},
+    {"shorterThanHeaders", [](auto& f) { f.resize(53); }},
+    {"headersOnly", resized(54)},
+    {"oneBytePixelDataMissing", resized(54 + 12 * 2 - 1)},
+    {"oneByteTooMany", resized(54 + 12 * 2 + 1)},
+    {"truncatedButSizeFieldUnchanged", [](auto& f) { f.pop_back(); }},
+    {"sizeFieldWrong", field32(2, 71)},
+    {"notBM", [](auto& f) { f[1] = 'A'; }},
+    {"reservedNotZero", field16(6, 1)},
+    {"offsetZero", field32(10, 0)},
+    {"offsetPastColourTable", field32(10, 54 + 1024)},
+    {"coreHeader", field32(14, 12)},
+    {"version5Header", field32(14, 124)},
+    {"zeroWidth", field32(18, 0)},
+    {"negativeWidth", field32(18, static_cast<std::uint32_t>(-3))},
+    {"zeroHeight", field32(22, 0)},
+    {"topDown", field32(22, static_cast<std::uint32_t>(-2))},
+    {"twoPlanes", field16(26, 2)},
+    {"thirtyTwoBits", field16(28, 32)},
+    {"eightBits", field16(28, 8)},
+    {"sixteenBits", field16(28, 16)},
+    {"runLengthCompressed", field32(30, 1)},
+    {"bitFields", field32(30, 3)},
+    {"imageSizeWrong", field32(34, 15)},
+    {"imageSizeZero", field32(34, 0)},
+    {"colourTableAnnounced", field32(46, 256)},
+    {"importantColours", field32(50, 1)},
+    {"absurdDimensions",
      [](auto& f) {
        put32(f, 18, 0x7FFFFFFF);
        put32(f, 22, 0x7FFFFFFF);
      }},
-    {"WidthOverflowsThirtyTwoBits",
+    {"widthOverflowsThirtyTwoBits",
      [](auto& f) {
        // 3 * width wraps to 2 in 32 bits: one padded row of 4 bytes, which the file holds.
        resized(54 + 4)(f);
@@ -163,7 +167,7 @@ const Malformed kMalformed[] = {
        put32(f, 22, 1);
        put32(f, 34, 4);
      }},
-    {"HeightOverflowsImageSize",
+    {"heightOverflowsImageSize",
      [](auto& f) {
        // The 12-byte rows times this height wrap to 24 in 32 bits, the size the file holds.
        put32(f, 22, 0x40000002);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "art/PictureId.h"
 #include "platform/Rasterizer.h"
 #include "platform/Sprite.h"
+#include "support/CarriedPictures.h"
 
 namespace avl::art {
 namespace {
@@ -84,7 +86,9 @@ TEST_P(TwoColourOutline, AtScaleOneTheOutlinesFollowThePixels) {
   for (int y = 0; y < pixels.height(); ++y) {
     for (int x = 0; x < pixels.width(); ++x) {
       const bool black = pixels.at(x, y) == platform::kBlack;
-      const float covered = ink[static_cast<std::size_t>(y * pixels.width() + x)];
+      const float covered =
+          ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width()) +
+              static_cast<std::size_t>(x)];
       inked += black ? 1 : 0;
       if (black == (covered >= 0.5f)) continue;
       ++astray;
@@ -150,6 +154,17 @@ struct Scaled {
 
 const Scaled kScales[] = {{"oneAndAHalf", 1.5, 16}, {"two", 2.0, 4}, {"three", 3.0, 4}};
 
+void PrintTo(const Scaled& s, std::ostream* os) {
+  *os << s.name;
+}
+
+// A picture at a scale: the picture's own name, then the scale's in camelCase ("node_xAtTwo").
+std::string nameAtScale(const std::tuple<PictureId, Scaled>& param) {
+  std::string scale = std::get<1>(param).name;
+  scale[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(scale[0])));
+  return nameOf(std::get<0>(param)) + "At" + scale;
+}
+
 class OutlineAtScale : public ::testing::TestWithParam<std::tuple<PictureId, Scaled>> {};
 
 TEST_P(OutlineAtScale, ReducedBackItStaysCloseToItsPixels) {
@@ -176,10 +191,7 @@ TEST_P(OutlineAtScale, ReducedBackItStaysCloseToItsPixels) {
 INSTANTIATE_TEST_SUITE_P(Outlines, OutlineAtScale,
                          ::testing::Combine(::testing::ValuesIn(kAllPictures),
                                             ::testing::ValuesIn(kScales)),
-                         [](const auto& param) {
-                           return nameOf(std::get<0>(param.param)) + "_" +
-                                  std::get<1>(param.param).name;
-                         });
+                         [](const auto& param) { return nameAtScale(param.param); });
 
 // Where an outline runs through a pixel (a slope, a curve, a triangle's side), the drawing at a
 // higher scale shows it running through: the device pixels of that board pixel differ. A
@@ -196,7 +208,9 @@ TEST_P(Smoothness, WhereAnOutlineCrossesAPixelItsDevicePixelsDiffer) {
   int shown = 0;
   for (int y = 0; y < outline.height; ++y) {
     for (int x = 0; x < outline.width; ++x) {
-      const float covered = edge[static_cast<std::size_t>(y * outline.width + x)];
+      const float covered =
+          edge[static_cast<std::size_t>(y) * static_cast<std::size_t>(outline.width) +
+               static_cast<std::size_t>(x)];
       if (covered < 0.05f || covered > 0.95f) continue;
       ++crossed;
       const auto x0 = static_cast<int>(std::floor(x * s)), y0 = static_cast<int>(std::floor(y * s));
@@ -218,10 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Outlines, Smoothness,
                                                               PictureId::node_x,
                                                               PictureId::tree_h1),
                                             ::testing::ValuesIn(kScales)),
-                         [](const auto& param) {
-                           return nameOf(std::get<0>(param.param)) + "_" +
-                                  std::get<1>(param.param).name;
-                         });
+                         [](const auto& param) { return nameAtScale(param.param); });
 
 }  // namespace
 }  // namespace avl::art

@@ -10,10 +10,9 @@
 #include <queue>
 #include <vector>
 
-#include "art/Bmp.h"
 #include "art/PictureId.h"
-#include "art/StoredPictures.h"
 #include "platform/Bitmap.h"
+#include "support/CarriedPictures.h"
 
 // Helpers for reading facts off the pictures that the program carries.
 
@@ -33,16 +32,6 @@ inline bool isWhite(Rgb c) {
 }
 inline bool isBlack(Rgb c) {
   return c == platform::kBlack;
-}
-
-// The picture as carried in its stored form; an empty bitmap (and a failure) if it does not decode.
-inline Bitmap carried(PictureId id) {
-  std::optional<Bitmap> decoded = decodeBmp(storedBmp(id));
-  if (!decoded) {
-    ADD_FAILURE() << "stored form of " << pictureName(id) << " does not decode";
-    return {};
-  }
-  return *decoded;
 }
 
 // An inclusive range of columns (or rows).

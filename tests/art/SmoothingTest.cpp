@@ -40,16 +40,16 @@ TEST_P(WhiteMix, MovesTheCoveredShareFromWhiteTowardsTheFill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WhiteMix,
-                         testing::Values(MixCase{"Uncovered", kBlue, {0, 10}, {255, 255, 255}},
-                                         MixCase{"Covered", kBlue, {10, 10}, {0, 135, 255}},
+                         testing::Values(MixCase{"uncovered", kBlue, {0, 10}, {255, 255, 255}},
+                                         MixCase{"covered", kBlue, {10, 10}, {0, 135, 255}},
                                          // 255 * 0.9 = 229.5: halves go towards the fill.
-                                         MixCase{"RedTenth", kRed, {1, 10}, {255, 229, 229}},
-                                         MixCase{"BlueHalf", kBlue, {1, 2}, {127, 195, 255}},
-                                         MixCase{"GreenAlmostFull", kGreen, {97, 100}, {8, 255, 8}},
-                                         MixCase{"MagentaHalf", kMagenta, {1, 2}, {255, 127, 255}},
+                                         MixCase{"redTenth", kRed, {1, 10}, {255, 229, 229}},
+                                         MixCase{"blueHalf", kBlue, {1, 2}, {127, 195, 255}},
+                                         MixCase{"greenAlmostFull", kGreen, {97, 100}, {8, 255, 8}},
+                                         MixCase{"magentaHalf", kMagenta, {1, 2}, {255, 127, 255}},
                                          // Rounds to white, but a touched pixel must stay visible.
-                                         MixCase{"BlueTouched", kBlue, {1, 1000}, {254, 255, 255}},
-                                         MixCase{"RedTouched", kRed, {1, 100000}, {255, 254, 255}}),
+                                         MixCase{"blueTouched", kBlue, {1, 1000}, {254, 255, 255}},
+                                         MixCase{"redTouched", kRed, {1, 100000}, {255, 254, 255}}),
                          [](const testing::TestParamInfo<MixCase>& param) {
                            return param.param.name;
                          });
@@ -63,14 +63,14 @@ TEST_P(BlackMix, MovesTheInkedShareTowardsBlack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlackMix,
-    testing::Values(MixCase{"NoInk", kBlue, {0, 256}, {0, 135, 255}},
-                    MixCase{"FullInk", kBlue, {256, 256}, {0, 0, 0}},
+    testing::Values(MixCase{"noInk", kBlue, {0, 256}, {0, 135, 255}},
+                    MixCase{"fullInk", kBlue, {256, 256}, {0, 0, 0}},
                     // 135 / 2 = 67.5 and 255 / 2 = 127.5 go towards black.
-                    MixCase{"BlueHalf", kBlue, {128, 256}, {0, 67, 127}},
-                    MixCase{"RedQuarter", kRed, {64, 256}, {191, 0, 0}},
-                    MixCase{"OnAWhiteMix", Rgb{255, 229, 229}, {1, 2}, {127, 114, 114}},
-                    MixCase{"BlueTouched", kBlue, {1, 1000}, {0, 135, 254}},
-                    MixCase{"BlackStaysBlack", Rgb{0, 0, 0}, {1, 1000}, {0, 0, 0}}),
+                    MixCase{"blueHalf", kBlue, {128, 256}, {0, 67, 127}},
+                    MixCase{"redQuarter", kRed, {64, 256}, {191, 0, 0}},
+                    MixCase{"onAWhiteMix", Rgb{255, 229, 229}, {1, 2}, {127, 114, 114}},
+                    MixCase{"blueTouched", kBlue, {1, 1000}, {0, 135, 254}},
+                    MixCase{"blackStaysBlack", Rgb{0, 0, 0}, {1, 1000}, {0, 0, 0}}),
     [](const testing::TestParamInfo<MixCase>& param) { return param.param.name; });
 
 // Shares as exact fractions: a * denominator == b * numerator.

@@ -398,7 +398,7 @@ TEST_P(TreeRow, MatchesItsNamedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(NamedRows, TreeRow, testing::ValuesIn(kRowFacts),
                          [](const testing::TestParamInfo<RowFact>& param) {
-                           return std::string(pictureName(param.param.id)) + "_row" +
+                           return std::string(pictureName(param.param.id)) + "Row" +
                                   std::to_string(param.param.row);
                          });
 

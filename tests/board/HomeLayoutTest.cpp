@@ -15,7 +15,8 @@ using platform::Rect;
 using platform::TImage;
 
 // The palette row by row: nodes and labels 60 apart, subtree stacks 100 apart, the edges fanned
-// 10 apart.
+// 10 apart. Deliberate golden values: a second, hand-written statement of the home layout, so
+// that a slip in board/HomeLayout.h shows here.
 struct Home {
   const char* piece;
   int left, top;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseTestSupport.h"
+#include "support/TestNames.h"
 
 namespace avl::cases::test {
 namespace {
@@ -47,11 +48,11 @@ class CaseCommandTest : public ::testing::TestWithParam<Case> {
       }
     }
     // Pieces other than edges keep their own pictures; templates and divider stay as stored.
-    const Snapshot now = snapshot(form);
+    const BoardState now = boardState(form);
     for (std::size_t i = 0; i < now.size(); ++i) {
       const auto id = static_cast<ControlId>(i);
       if (isEdge(id)) continue;
-      EXPECT_TRUE(now[i].picture == atStart[i].picture) << now[i].name << " changed its picture";
+      EXPECT_TRUE(now[i].pixels == atStart[i].pixels) << now[i].name << " changed its picture";
       EXPECT_EQ(now[i].visible, atStart[i].visible) << now[i].name;
       if (!board::storedControl(id).picture || id == ControlId::holz_links ||
           id == ControlId::holz_rechts) {
@@ -61,7 +62,7 @@ class CaseCommandTest : public ::testing::TestWithParam<Case> {
   }
 
   TForm1 form;
-  const Snapshot atStart = snapshot(form);
+  const BoardState atStart = boardState(form);
 };
 
 TEST_P(CaseCommandTest, LaysOutItsPiecesOnTheBoardAsItStarts) {
@@ -87,17 +88,17 @@ TEST_P(CaseCommandTest, LaysOutItsPiecesOverEveryOtherCase) {
 
 TEST_P(CaseCommandTest, ChoosingItTwiceGivesTheSameBoard) {
   choose(form, GetParam().item);
-  const Snapshot once = snapshot(form);
+  const BoardState once = boardState(form);
   choose(form, GetParam().item);
-  EXPECT_EQ(differences(snapshot(form), once), "");
+  EXPECT_EQ(differences(boardState(form), once), "");
 }
 
 TEST_P(CaseCommandTest, TheItemAndItsHandlerLayOutTheSameBoard) {
   choose(form, GetParam().item);
-  const Snapshot byItem = snapshot(form);
+  const BoardState byItem = boardState(form);
   scramble(form);
   runHandler(form, GetParam().item);
-  EXPECT_EQ(differences(snapshot(form), byItem), "");
+  EXPECT_EQ(differences(boardState(form), byItem), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCases, CaseCommandTest, ::testing::ValuesIn(kCatalogue), itemOf);
@@ -113,29 +114,29 @@ std::vector<std::string_view> allCommands() {
 }
 
 TEST(CaseSequenceTest, EveryCommandAfterEveryOtherGivesTheBoardItGivesAlone) {
-  std::map<std::string_view, Snapshot> alone;
+  std::map<std::string_view, BoardState> alone;
   for (const std::string_view command : allCommands()) {
     TForm1 fresh;
     choose(fresh, command);
-    alone[command] = snapshot(fresh);
+    alone[command] = boardState(fresh);
   }
   TForm1 form;
   for (const std::string_view first : allCommands())
     for (const std::string_view second : allCommands()) {
       choose(form, first);
       choose(form, second);
-      EXPECT_EQ(differences(snapshot(form), alone[second]), "") << first << " then " << second;
+      EXPECT_EQ(differences(boardState(form), alone[second]), "") << first << " then " << second;
     }
 }
 
 TEST(CaseSequenceTest, HomeLayoutAfterAnyCaseIsTheBoardAtStartUp) {
   TForm1 form;
-  const Snapshot atStart = snapshot(form);
+  const BoardState atStart = boardState(form);
   for (const Case& c : kCatalogue) {
     choose(form, c.item);
     scramble(form);
     choose(form, "MI_Grundstellung");
-    EXPECT_EQ(differences(snapshot(form), atStart), "") << "after " << c.caption;
+    EXPECT_EQ(differences(boardState(form), atStart), "") << "after " << c.caption;
   }
 }
 
@@ -162,7 +163,7 @@ class CaseTransitionTest : public ::testing::TestWithParam<Transition> {};
 using Position = std::pair<int, int>;
 
 // Where a snapshot shows the piece.
-Position positionIn(const Snapshot& shot, std::string_view name) {
+Position positionIn(const BoardState& shot, std::string_view name) {
   for (const ControlState& state : shot)
     if (state.name == name) return {state.bounds.left, state.bounds.top};
   ADD_FAILURE() << "no " << name << " in the snapshot";
@@ -180,9 +181,9 @@ TEST_P(CaseTransitionTest, ChangesWhatItShouldAndNothingElse) {
   const Transition& t = GetParam();
   TForm1 form;
   chooseCaption(form, t.from);
-  const Snapshot before = snapshot(form);
+  const BoardState before = boardState(form);
   chooseCaption(form, t.to);
-  const Snapshot after = snapshot(form);
+  const BoardState after = boardState(form);
 
   std::set<std::string> moved;
   for (const Move& m : t.moves) {
@@ -227,11 +228,8 @@ INSTANTIATE_TEST_SUITE_P(StatedTransitions, CaseTransitionTest,
                                                        {"Knoteny", std::nullopt, {{650, 160}}}},
                                                       false}),
                          [](const ::testing::TestParamInfo<Transition>& param) {
-                           std::string name = std::string(param.param.from) + "_to_" + param.param.to;
-                           std::replace_if(
-                               name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); },
-                               '_');
-                           return name;
+                           return avl::testing::camelCaseName(std::string(param.param.from) +
+                                                              " to " + param.param.to);
                          });
 
 // Cases that differ only below one node: going between them changes only that node's triangles,
@@ -256,15 +254,15 @@ TEST(CaseSequenceTest, SiblingCasesDifferOnlyInTheTrianglesBelowTheirOpenedNode)
         SCOPED_TRACE(std::string(from) + " -> " + to);
         TForm1 form;
         chooseCaption(form, from);
-        const Snapshot before = snapshot(form);
+        const BoardState before = boardState(form);
         chooseCaption(form, to);
-        const Snapshot after = snapshot(form);
+        const BoardState after = boardState(form);
         const std::set<std::string> changed = changedControls(before, after);
         EXPECT_FALSE(changed.empty());
         for (const std::string& name : changed) {
           const TImage& p = pieceNamed(form, name);
           EXPECT_TRUE(showsSubtree(p)) << name << " is no triangle";
-          for (const Snapshot* shot : {&before, &after}) {
+          for (const BoardState* shot : {&before, &after}) {
             const auto state = std::find_if(shot->begin(), shot->end(),
                                             [&](const ControlState& s) { return s.name == name; });
             ASSERT_NE(state, shot->end());

@@ -7,110 +7,70 @@
 #include <functional>
 
 #include "CaseTestSupport.h"
+#include "app/Published.h"
 
 namespace avl::cases::test {
 namespace {
 
-struct ExpectedItem {
-  const char* name;
-  const char* caption;
-  bool command;
-  const char* parent;  // "" on the bar
-};
-
-// Depth first: left to right on the bar, top to bottom in each drop-down.
-constexpr ExpectedItem kMenu[] = {
-    {"MI_Grundstellung", "Grundstellung", true, ""},
-    {"Balance01", "Fall 1", true, ""},
-    {"Balance11", "Fall 2", true, ""},
-    {"Balance12", "Fall 3", true, ""},
-    {"Balance21", "Fall 4", false, ""},
-    {"Fall41", "Fall 4", true, "Balance21"},
-    {"Fall411", "Fall 4.1", true, "Balance21"},
-    {"Fall421", "Fall 4.2", true, "Balance21"},
-    {"FAll431", "Fall 4.3", false, "Balance21"},
-    {"Fall432", "Fall 4.3", true, "FAll431"},
-    {"Fall4311", "Fall 4.3.1", true, "FAll431"},
-    {"Fall4321", "Fall 4.3.2", true, "FAll431"},
-    {"Fall4331", "Fall 4.3.3", true, "FAll431"},
-    {"Balance22", "Fall 5", false, ""},
-    {"FAll51", "Fall 5", true, "Balance22"},
-    {"Fall511", "Fall 5.1", true, "Balance22"},
-    {"Fall521", "Fall 5.2", true, "Balance22"},
-    {"Fall531", "Fall 5.3", false, "Balance22"},
-    {"Fall532", "Fall 5.3", true, "Fall531"},
-    {"Fall5311", "Fall 5.3.1", true, "Fall531"},
-    {"Fall5321", "Fall 5.3.2", true, "Fall531"},
-    {"Fall5331", "Fall 5.3.3", true, "Fall531"},
-};
+// The menu bar as the user sees it, depth first: one line an item, its caption, "=" and its
+// name, a submenu marked ">" with its items indented below it. Deliberate golden values: a second,
+// hand-written statement of the system's menu, so that a slip in the menu tree (cases/MenuTree.h)
+// shows here; capitals included (FAll431, FAll51).
+constexpr std::string_view kShownMenu = R"(Grundstellung = MI_Grundstellung
+Fall 1 = Balance01
+Fall 2 = Balance11
+Fall 3 = Balance12
+Fall 4 > = Balance21
+  Fall 4 = Fall41
+  Fall 4.1 = Fall411
+  Fall 4.2 = Fall421
+  Fall 4.3 > = FAll431
+    Fall 4.3 = Fall432
+    Fall 4.3.1 = Fall4311
+    Fall 4.3.2 = Fall4321
+    Fall 4.3.3 = Fall4331
+Fall 5 > = Balance22
+  Fall 5 = FAll51
+  Fall 5.1 = Fall511
+  Fall 5.2 = Fall521
+  Fall 5.3 > = Fall531
+    Fall 5.3 = Fall532
+    Fall 5.3.1 = Fall5311
+    Fall 5.3.2 = Fall5321
+    Fall 5.3.3 = Fall5331
+)";
 
 class CaseMenuTest : public ::testing::Test {
  protected:
-  // The form's menu walked as the user sees it, each item with the submenu that holds it.
-  std::vector<std::pair<const TMenuItem*, const TMenuItem*>> walk() const {
-    std::vector<std::pair<const TMenuItem*, const TMenuItem*>> items;
-    std::function<void(const TMenuItem*, const std::vector<TMenuItem*>&)> visit =
-        [&](const TMenuItem* parent, const std::vector<TMenuItem*>& level) {
+  // The form's menu walked as the user sees it, each item with its depth: 0 on the bar.
+  std::vector<std::pair<const TMenuItem*, int>> walk() const {
+    std::vector<std::pair<const TMenuItem*, int>> items;
+    std::function<void(int, const std::vector<TMenuItem*>&)> visit =
+        [&](int depth, const std::vector<TMenuItem*>& level) {
           for (const TMenuItem* item : level) {
-            items.emplace_back(item, parent);
-            visit(item, item->Items());
+            items.emplace_back(item, depth);
+            visit(depth + 1, item->Items());
           }
         };
-    visit(nullptr, form.MainMenu1->Items());
+    visit(0, form.MainMenu1->Items());
     return items;
   }
 
   TForm1 form;
 };
 
-TEST_F(CaseMenuTest, TheMenuBarHoldsTheTwentyTwoItemsInOrder) {
+TEST_F(CaseMenuTest, TheMenuBarShowsTheTwentyTwoItemsInOrder) {
   ASSERT_TRUE(form.MainMenu1);
   EXPECT_EQ(form.Menu, form.MainMenu1);
-  const auto items = walk();
-  ASSERT_EQ(items.size(), std::size(kMenu));
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const auto& [item, parent] = items[i];
-    const ExpectedItem& expected = kMenu[i];
-    SCOPED_TRACE(expected.name);
-    EXPECT_EQ(item->Name, expected.name);  // capitals included: FAll431, FAll51, Fall532
-    EXPECT_EQ(item->Caption, expected.caption);
-    EXPECT_EQ(!item->IsSubmenu(), expected.command);
-    EXPECT_EQ(parent ? parent->Name : std::string(), expected.parent);
-    EXPECT_EQ(item, form.FindComponent(expected.name));
-    EXPECT_TRUE(item->Enabled);
-    EXPECT_TRUE(item->Visible);
+  std::string shown;
+  for (const auto& [item, depth] : walk()) {
+    shown += std::string(2 * static_cast<std::size_t>(depth), ' ') + item->Caption +
+             (item->IsSubmenu() ? " >" : "") + " = " + item->Name + "\n";
+    EXPECT_EQ(item, form.FindComponent(item->Name)) << item->Name;
+    EXPECT_TRUE(item->Enabled) << item->Name;
+    EXPECT_TRUE(item->Visible) << item->Name;
   }
-}
-
-TEST_F(CaseMenuTest, TheFormsFieldsAreItsMenuItems) {
-  const std::pair<const TMenuItem*, const char*> fields[] = {
-      {form.MI_Grundstellung, "MI_Grundstellung"},
-      {form.Balance01, "Balance01"},
-      {form.Balance11, "Balance11"},
-      {form.Balance12, "Balance12"},
-      {form.Balance21, "Balance21"},
-      {form.Fall41, "Fall41"},
-      {form.Fall411, "Fall411"},
-      {form.Fall421, "Fall421"},
-      {form.FAll431, "FAll431"},
-      {form.Fall432, "Fall432"},
-      {form.Fall4311, "Fall4311"},
-      {form.Fall4321, "Fall4321"},
-      {form.Fall4331, "Fall4331"},
-      {form.Balance22, "Balance22"},
-      {form.FAll51, "FAll51"},
-      {form.Fall511, "Fall511"},
-      {form.Fall521, "Fall521"},
-      {form.Fall531, "Fall531"},
-      {form.Fall532, "Fall532"},
-      {form.Fall5311, "Fall5311"},
-      {form.Fall5321, "Fall5321"},
-      {form.Fall5331, "Fall5331"},
-  };
-  for (const auto& [field, name] : fields) {
-    ASSERT_TRUE(field) << name;
-    EXPECT_EQ(field->Name, name);
-  }
+  EXPECT_EQ(shown, kShownMenu);
 }
 
 TEST_F(CaseMenuTest, FourCommandsStandOnTheBarAndTwoSubmenusOpenFromIt) {
@@ -125,7 +85,7 @@ TEST_F(CaseMenuTest, FourCommandsStandOnTheBarAndTwoSubmenusOpenFromIt) {
 }
 
 TEST_F(CaseMenuTest, EachSubmenusFirstCommandRepeatsItsCaptionAndLaysOutThatCase) {
-  for (const auto& [item, parent] : walk()) {
+  for (const auto& [item, depth] : walk()) {
     if (!item->IsSubmenu()) continue;
     SCOPED_TRACE(item->Name);
     ASSERT_FALSE(item->Items().empty());
@@ -138,7 +98,7 @@ TEST_F(CaseMenuTest, EachSubmenusFirstCommandRepeatsItsCaptionAndLaysOutThatCase
 
 TEST_F(CaseMenuTest, TheCatalogueListsTheCaseCommandsInMenuOrder) {
   std::vector<std::pair<std::string, std::string>> commands;
-  for (const auto& [item, parent] : walk())
+  for (const auto& [item, depth] : walk())
     if (!item->IsSubmenu() && item != form.MI_Grundstellung)
       commands.emplace_back(item->Name, item->Caption);
   ASSERT_EQ(commands.size(), kCatalogue.size());
@@ -149,44 +109,40 @@ TEST_F(CaseMenuTest, TheCatalogueListsTheCaseCommandsInMenuOrder) {
 }
 
 TEST_F(CaseMenuTest, EachCommandsHandlerIsNamedAfterItsItem) {
-  ASSERT_EQ(kMainMenu1.size(), std::size(kMenu));
-  for (std::size_t i = 0; i < kMainMenu1.size(); ++i) {
-    const MenuEntry& entry = kMainMenu1[i];
+  for (const MenuEntry& entry : kMainMenu1) {
     SCOPED_TRACE(entry.name);
-    EXPECT_EQ(entry.name, kMenu[i].name);
     if (entry.kind == MenuItemKind::Submenu) {
       EXPECT_TRUE(entry.onClick.empty());
       EXPECT_FALSE(itemNamed(form, entry.name).OnClick) << "a submenu has no handler";
       continue;
     }
     EXPECT_EQ(entry.onClick, std::string(entry.name) + "Click");
-    EXPECT_TRUE(commandHandlers().contains(entry.onClick));
     EXPECT_TRUE(itemNamed(form, entry.name).OnClick) << "a command is bound";
   }
-  EXPECT_EQ(commandHandlers().size(), 18u);
+  EXPECT_EQ(std::size(app::published::kNotifyHandlers), 18u);
 }
 
 TEST_F(CaseMenuTest, EveryCommandRunsTheHandlerNamedAfterItsItem) {
-  for (const auto& [item, parent] : walk()) {
+  for (const auto& [item, depth] : walk()) {
     if (item->IsSubmenu()) continue;
     SCOPED_TRACE(item->Name);
     TForm1 byHandler;
     scramble(byHandler);
     runHandler(byHandler, item->Name);
-    const Snapshot expected = snapshot(byHandler);
+    const BoardState expected = boardState(byHandler);
 
     scramble(form);
     itemNamed(form, item->Name).Click();
-    EXPECT_EQ(differences(snapshot(form), expected), "");
+    EXPECT_EQ(differences(boardState(form), expected), "");
   }
 }
 
 TEST_F(CaseMenuTest, EveryCaseCommandChangesTheBoardFromHomeAndNoTwoAlike) {
-  const Snapshot home = snapshot(form);
-  std::vector<std::pair<std::string, Snapshot>> seen;
+  const BoardState home = boardState(form);
+  std::vector<std::pair<std::string, BoardState>> seen;
   for (const Case& c : kCatalogue) {
     choose(form, c.item);
-    const Snapshot now = snapshot(form);
+    const BoardState now = boardState(form);
     EXPECT_FALSE(changedControls(home, now).empty()) << c.caption << " changed nothing";
     for (const auto& [other, shot] : seen)
       EXPECT_FALSE(changedControls(shot, now).empty()) << c.caption << " looks like " << other;
@@ -201,9 +157,9 @@ TEST_F(CaseMenuTest, ClickingASubmenuLeavesTheBoardAsItWas) {
       choose(form, before);
       form.holz8MouseDown(form.holz6, platform::TMouseButton::mbRight, 0, 0, 0);
       board::placePiece(*form.Knotenz, -40, 900);
-      const Snapshot shown = snapshot(form);
+      const BoardState shown = boardState(form);
       itemNamed(form, submenu->Name).Click();
-      EXPECT_EQ(differences(snapshot(form), shown), "") << "after " << before;
+      EXPECT_EQ(differences(boardState(form), shown), "") << "after " << before;
     }
   }
 }

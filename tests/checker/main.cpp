@@ -21,6 +21,7 @@
 #include "checker/RandomRun.h"
 #include "checker/Shrink.h"
 #include "checker/StepText.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -102,15 +103,16 @@ void reportFailure(const Failure& failure, const CheckSettings& settings) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << "shrunk to " << shrunk.script.size() << " steps in " << std::fixed
             << std::setprecision(1) << took << " s: " << describe(shrunk.violation) << "\n\n";
-  std::ostringstream name;
-  name << ruleName(shrunk.violation.rule) << " broken at scale " << std::defaultfloat
-       << shrunk.violation.scale;
+  std::ostringstream words;
+  words << ruleName(shrunk.violation.rule) << " broken at scale " << std::defaultfloat
+        << shrunk.violation.scale;
+  const std::string name = avl::testing::camelCaseName(words.str());
   std::cout << "A row {name, steps} for a table of regression scripts, each replayed with"
                " checkScript at every scale:\n"
-            << regressionRow(name.str(), shrunk.script) << "\n";
+            << regressionRow(name, shrunk.script) << "\n";
   if (shrunk.violation.piece && fitsDragScripts(shrunk.script))
     std::cout << "\nA row for kScripts in tests/interaction/DragTest.cpp:\n"
-              << dragScriptRow(name.str(), shrunk.script, *shrunk.violation.piece) << "\n";
+              << dragScriptRow(name, shrunk.script, *shrunk.violation.piece) << "\n";
 }
 
 }  // namespace

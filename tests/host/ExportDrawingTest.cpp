@@ -28,6 +28,10 @@ const DrawingCase kDrawings[] = {
     {"fall533AtThree", "Fall 5.3.3", 3, false},
 };
 
+void PrintTo(const DrawingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ExportDrawing : public ::testing::TestWithParam<DrawingCase> {};
 
 // The drawing is read by a real SVG renderer and comes out as the picture of the same layout,

@@ -17,8 +17,6 @@ struct Entry {
   QString name;
   bool submenu;
   QString parent;
-
-  friend bool operator==(const Entry&, const Entry&) = default;
 };
 
 void collect(const QList<QAction*>& actions, const QString& parent, std::vector<Entry>& out) {

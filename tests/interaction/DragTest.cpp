@@ -8,6 +8,7 @@
 #include "support/BoardState.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
+#include "support/TestNames.h"
 
 namespace avl::interaction {
 namespace {
@@ -32,7 +33,7 @@ class DragTest : public ::testing::Test {
 
 // Scripts of what the user does, from the home layout: Knotenx lies at (10, 10), 50 x 51.
 struct Script {
-  const char* name;
+  const char* name;  // camelCase words, the test's name
   std::vector<Event> events;
   const char* piece;
   platform::Point expected;  // the piece's Left and Top afterwards
@@ -41,162 +42,186 @@ struct Script {
 };
 
 const Script kScripts[] = {
-    {"taken at (20, 25) inside, pointer to (300, 200)",
+    // Taken at (20, 25) inside, pointer to (300, 200).
+    {"followsByTheGrabPoint",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}},
      "Knotenx",
      {280, 175},
      true,
      TCursor::crDrag},
-    {"the first step leaves an up-to-date piece where it is",
+    // The first step leaves an up-to-date piece where it is.
+    {"firstStepLeavesIt",
      {Move{30, 35}, Press{L, 30, 35}},
      "Knotenx",
      {10, 10},
      true,
      TCursor::crDrag},
-    {"dropped where the last step put it",
+    // Dropped where the last step put it.
+    {"dropsWhereLastStepPutIt",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Release{L, 305, 210}},
      "Knotenx",
      {280, 175},
      false,
      TCursor::crDrag},
-    {"press and release without a move",
+    // Press and release without a move.
+    {"pressAndReleaseOnly",
      {Move{30, 35}, Press{L, 30, 35}, Release{L, 30, 35}},
      "Knotenx",
      {10, 10},
      false,
      TCursor::crDrag},
-    {"grab point 0 before any move over a piece",
-     {Press{L, 30, 35}},
-     "Knotenx",
-     {30, 35},
-     true,
-     TCursor::crDrag},
-    {"the grab point stays while the pointer crosses other pieces",
+    // Grab point 0 before any move over a piece.
+    {"grabPointZeroAtFirst", {Press{L, 30, 35}}, "Knotenx", {30, 35}, true, TCursor::crDrag},
+    // The grab point stays while the pointer crosses other pieces.
+    {"grabPointStaysOverOthers",
      {Move{30, 35}, Press{L, 30, 35}, Move{90, 30}, Move{150, 120}, Move{400, 300}},
      "Knotenx",
      {380, 275},
      true,
      TCursor::crDrag},
-    {"beneath a higher piece it keeps following",
+    // Beneath a higher piece it keeps following.
+    {"followsBeneathHigherPiece",
      {Move{120, 330}, Press{L, 120, 330}, Move{25, 35}},
      "baumh_3_1",
      {15, 25},
      true,
      TCursor::crDrag},
-    {"the divider refuses: the piece waits",
+    // The divider refuses: the piece waits.
+    {"dividerRefuses",
      {Move{30, 35}, Press{L, 30, 35}, Move{184, 300}},
      "Knotenx",
      {10, 10},
      true,
      TCursor::crNoDrop},
-    {"a release on the divider leaves the piece where it was last put",
+    // A release on the divider leaves the piece where it was last put.
+    {"releaseOnDivider",
      {Move{30, 35}, Press{L, 30, 35}, Move{184, 300}, Release{L, 184, 300}},
      "Knotenx",
      {10, 10},
      false,
      TCursor::crDrag},
-    {"after the divider the piece jumps under the pointer",
+    // After the divider the piece jumps under the pointer.
+    {"jumpsAfterDivider",
      {Move{30, 35}, Press{L, 30, 35}, Move{184, 300}, Move{250, 300}},
      "Knotenx",
      {230, 275},
      true,
      TCursor::crDrag},
-    {"outside the window the piece waits",
+    // Outside the window the piece waits.
+    {"waitsOutside",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Move{2000, 2000, PointerArea::Outside}},
      "Knotenx",
      {280, 175},
      true,
      TCursor::crNoDrop},
-    {"back over the window the piece jumps under the pointer",
+    // Back over the window the piece jumps under the pointer.
+    {"jumpsBackFromOutside",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Move{2000, 2000, PointerArea::Outside},
       Move{400, 300}},
      "Knotenx",
      {380, 275},
      true,
      TCursor::crDrag},
-    {"a release outside leaves it where it was last put",
+    // A release outside leaves it where it was last put.
+    {"releaseOutside",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Move{-900, 50, PointerArea::Outside},
       Release{L, -900, 50, PointerArea::Outside}},
      "Knotenx",
      {280, 175},
      false,
      TCursor::crDrag},
-    {"over the menu bar the form is the target: a label vanishes above",
+    // Over the menu bar the form is the target: a label vanishes above.
+    {"overMenuBarFormIsTarget",
      {Move{15, 97}, Press{L, 15, 97}, Move{15, -10, PointerArea::WindowFrame}},
      "Schrifth",
      {10, -37},
      true,
      TCursor::crDrag},
-    {"Esc ends the drag where the piece is",
+    // Esc ends the drag where the piece is.
+    {"escEndsDrag",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, KeyDown{Key::Escape}, Move{400, 400}},
      "Knotenx",
      {280, 175},
      false,
      TCursor::crDefault},
-    {"releasing the right button drops",
+    // Releasing the right button drops.
+    {"rightReleaseDrops",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Release{Button::Right, 300, 200},
       Move{500, 500}},
      "Knotenx",
      {280, 175},
      false,
      TCursor::crDefault},
-    {"releasing the middle button does not end the drag",
+    // Releasing the middle button does not end the drag.
+    {"middleReleaseKeepsDragging",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Release{Button::Middle, 300, 200},
       Move{400, 300}},
      "Knotenx",
      {380, 275},
      true,
      TCursor::crDrag},
-    {"Ctrl pressed and released moves nothing",
+    // Ctrl pressed and released moves nothing.
+    {"ctrlMovesNothing",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, KeyDown{Key::Control}, KeyUp{Key::Control},
       KeyDown{Key::Other}},
      "Knotenx",
      {280, 175},
      true,
      TCursor::crDrag},
-    {"losing the pointer capture cancels where the piece is",
+    // Losing the pointer capture cancels where the piece is.
+    {"captureLostCancels",
      {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, CaptureLost{}, Move{400, 300}},
      "Knotenx",
      {280, 175},
      false,
      TCursor::crDefault},
-    {"the second press of a double click starts a new drag",
+    // The second press of a double click starts a new drag.
+    {"doubleClickStartsNewDrag",
      {Move{30, 35}, Press{L, 30, 35}, Release{L, 30, 35}, Press{L, 30, 35, true}, Move{300, 200}},
      "Knotenx",
      {280, 175},
      true,
      TCursor::crDrag},
-    {"a left press on an edge drags it",
+    // A left press on an edge drags it.
+    {"leftPressDragsEdge",
      {Move{20, 110}, Press{L, 20, 110}, Move{300, 300}},
      "holz1",
      {290, 290},
      true,
      TCursor::crDrag},
-    {"a press on the bare form holds the pointer: moves over pieces leave the grab point",
+    // A press on the bare form holds the pointer: moves over pieces leave the grab point.
+    {"pressOnFormHoldsPointer",
      {Move{300, 300}, Press{L, 300, 300}, Move{30, 35}, Release{L, 30, 35}, Press{L, 30, 35}},
      "Knotenx",
      {30, 35},
      true,
      TCursor::crDrag},
-    {"a press on the divider holds the pointer as well",
+    // A press on the divider holds the pointer as well.
+    {"pressOnDividerHoldsPointer",
      {Move{184, 300}, Press{L, 184, 300}, Move{30, 35}, Release{L, 30, 35}, Press{L, 30, 35}},
      "Knotenx",
      {30, 35},
      true,
      TCursor::crDrag},
-    {"after that release moves record the grab point again",
+    // After that release moves record the grab point again.
+    {"movesAfterHeldReleaseRecordGrab",
      {Move{300, 300}, Press{L, 300, 300}, Release{L, 300, 300}, Move{30, 35}, Press{L, 30, 35}},
      "Knotenx",
      {10, 10},
      true,
      TCursor::crDrag},
-    {"a right press on a piece that is no edge starts nothing",
+    // A right press on a piece that is no edge starts nothing.
+    {"rightPressOnNodeStartsNothing",
      {Move{30, 35}, Press{Button::Right, 30, 35}, Move{300, 200}},
      "Knotenx",
      {10, 10},
      false,
      TCursor::crDefault},
 };
+
+void PrintTo(const Script& script, std::ostream* os) {
+  *os << script.name;
+}
 
 class DragScriptTest : public DragTest, public ::testing::WithParamInterface<Script> {};
 
@@ -210,10 +235,7 @@ TEST_P(DragScriptTest, PieceEndsWhereTheGrabPointPutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DragScriptTest, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<Script>& param) {
-                           std::string name;
-                           for (const char c : std::string(param.param.name))
-                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           return name;
+                           return testing::camelCaseName(param.param.name);
                          });
 
 TEST_F(DragTest, OnlyTheDraggedPieceMovesAndNothingIsRestacked) {

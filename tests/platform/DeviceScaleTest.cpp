@@ -17,6 +17,10 @@ const ScaleCase kScales[] = {
     {"one", 1.0}, {"oneAndAQuarter", 1.25}, {"oneAndAHalf", 1.5}, {"oneAndThreeQuarters", 1.75},
     {"two", 2.0}, {"twoAndAHalf", 2.5},     {"three", 3.0},       {"four", 4.0}};
 
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class EveryScale : public ::testing::TestWithParam<ScaleCase> {
  protected:
   DeviceScale scale{GetParam().factor};

@@ -15,7 +15,8 @@ Polygon box(double left, double top, double right, double bottom) {
 }
 
 float at(const std::vector<float>& coverage, int width, int x, int y) {
-  return coverage[static_cast<std::size_t>(y * width + x)];
+  return coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
 }
 
 double total(const std::vector<float>& coverage) {

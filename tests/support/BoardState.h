@@ -1,36 +1,39 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Form.h"
-#include "platform/Image.h"
 
 namespace avl::testing {
 
-// What a user can see of one control: where it lies, its Tag and its pixels.
+// What a user can see of one control: where it lies, its Tag, whether it shows, and the pixels of
+// its picture (none for a control that is no picture control, the divider).
 struct ControlState {
   std::string name;
   platform::Rect bounds;
-  int tag;
-  platform::Bitmap pixels;
+  int tag = 0;
+  bool visible = true;
+  std::optional<platform::Bitmap> pixels;
 
   friend bool operator==(const ControlState&, const ControlState&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const ControlState& s) {
-    return out << s.name << " at (" << s.bounds.left << "," << s.bounds.top << ") "
-               << s.bounds.width << "x" << s.bounds.height << " tag " << s.tag;
-  }
 };
 
-inline std::vector<ControlState> boardState(const platform::TForm& form) {
-  std::vector<ControlState> state;
-  for (const platform::TControl* control : form.Controls()) {
-    const auto* image = dynamic_cast<const platform::TImage*>(control);
-    state.push_back({control->Name, control->BoundsRect(), control->Tag,
-                     image ? image->Picture().bitmap() : platform::Bitmap()});
-  }
-  return state;
-}
+std::ostream& operator<<(std::ostream& out, const ControlState& state);
+
+// The whole board: every control in stacking order.
+using BoardState = std::vector<ControlState>;
+
+BoardState boardState(const platform::TForm& form);
+
+// The names of the controls that look different in the two states.
+std::set<std::string> changedControls(const BoardState& before, const BoardState& after);
+
+// A readable list of what differs, empty when the two boards look alike.
+std::string differences(const BoardState& actual, const BoardState& expected);
 
 }  // namespace avl::testing

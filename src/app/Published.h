@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/Unit1.h"
+
+// TForm1's published part: the component fields and the handlers that the stored description
+// and the menu tree bind by name. Each entry's name is its member's identifier, written once, so
+// a name and its member cannot disagree; BindingChecks.cpp checks at build time that every name
+// the stored description and the menu tree use is published here with the right kind.
+namespace avl::app::published {
+
+template <typename T>
+struct Field {
+  std::string_view name;
+  T* TForm1::*member;
+};
+
+template <typename Method>
+struct Handler {
+  std::string_view name;
+  Method method;
+};
+
+using NotifyMethod = void (TForm1::*)(TObject*);
+using MouseMoveMethod = void (TForm1::*)(TObject*, TShiftState, int, int);
+using MouseDownMethod = void (TForm1::*)(TObject*, TMouseButton, TShiftState, int, int);
+using DragOverMethod = void (TForm1::*)(TObject*, TObject*, int, int, TDragState, bool&);
+
+// The member's name and the member, from one identifier.
+#define AVL_PUBLISHED(member) \
+  { #member, &TForm1::member }
+
+inline constexpr Field<TImage> kImageFields[] = {
+    AVL_PUBLISHED(Knotenx),      AVL_PUBLISHED(Knoteny),      AVL_PUBLISHED(Knotenz),
+    AVL_PUBLISHED(holz_links),   AVL_PUBLISHED(holz_rechts),  AVL_PUBLISHED(holz6),
+    AVL_PUBLISHED(holz5),        AVL_PUBLISHED(holz4),        AVL_PUBLISHED(holz3),
+    AVL_PUBLISHED(holz2),        AVL_PUBLISHED(holz1),        AVL_PUBLISHED(baumh_1_2),
+    AVL_PUBLISHED(baumh_3_4),    AVL_PUBLISHED(baumh_1_1),    AVL_PUBLISHED(baumh_3_3),
+    AVL_PUBLISHED(baumh_2_2),    AVL_PUBLISHED(baumh_3_2),    AVL_PUBLISHED(baumh_2_1),
+    AVL_PUBLISHED(baumh_3_1),    AVL_PUBLISHED(Schrifth),     AVL_PUBLISHED(Schrifth_1_2),
+    AVL_PUBLISHED(Schrifth_1_1), AVL_PUBLISHED(Schrifth_2_4), AVL_PUBLISHED(Schrifth_2_3),
+    AVL_PUBLISHED(Schrifth_2_2), AVL_PUBLISHED(Schrifth_2_1), AVL_PUBLISHED(baumh_4_1),
+    AVL_PUBLISHED(baumh_4_2),
+};
+inline constexpr Field<TShape> kShapeFields[] = {AVL_PUBLISHED(Shape1)};
+inline constexpr Field<TMainMenu> kMainMenuFields[] = {AVL_PUBLISHED(MainMenu1)};
+inline constexpr Field<TMenuItem> kMenuItemFields[] = {
+    AVL_PUBLISHED(Balance01), AVL_PUBLISHED(Balance11), AVL_PUBLISHED(Balance12),
+    AVL_PUBLISHED(Balance21), AVL_PUBLISHED(Balance22), AVL_PUBLISHED(Fall411),
+    AVL_PUBLISHED(Fall421),   AVL_PUBLISHED(FAll431),   AVL_PUBLISHED(Fall511),
+    AVL_PUBLISHED(Fall41),    AVL_PUBLISHED(FAll51),    AVL_PUBLISHED(Fall521),
+    AVL_PUBLISHED(Fall531),   AVL_PUBLISHED(Fall432),   AVL_PUBLISHED(Fall4311),
+    AVL_PUBLISHED(Fall4321),  AVL_PUBLISHED(Fall4331),  AVL_PUBLISHED(MI_Grundstellung),
+    AVL_PUBLISHED(Fall5311),  AVL_PUBLISHED(Fall5321),  AVL_PUBLISHED(Fall5331),
+    AVL_PUBLISHED(Fall532),
+};
+
+inline constexpr Handler<NotifyMethod> kNotifyHandlers[] = {
+    AVL_PUBLISHED(Balance01Click),        AVL_PUBLISHED(Balance11Click),
+    AVL_PUBLISHED(Balance12Click),        AVL_PUBLISHED(Fall41Click),
+    AVL_PUBLISHED(Fall411Click),          AVL_PUBLISHED(Fall421Click),
+    AVL_PUBLISHED(Fall432Click),          AVL_PUBLISHED(Fall4311Click),
+    AVL_PUBLISHED(Fall4321Click),         AVL_PUBLISHED(Fall4331Click),
+    AVL_PUBLISHED(MI_GrundstellungClick), AVL_PUBLISHED(FAll51Click),
+    AVL_PUBLISHED(Fall511Click),          AVL_PUBLISHED(Fall521Click),
+    AVL_PUBLISHED(Fall532Click),          AVL_PUBLISHED(Fall5311Click),
+    AVL_PUBLISHED(Fall5321Click),         AVL_PUBLISHED(Fall5331Click),
+};
+inline constexpr Handler<MouseMoveMethod> kMouseMoveHandlers[] = {AVL_PUBLISHED(KnotenxMouseMove)};
+inline constexpr Handler<MouseDownMethod> kMouseDownHandlers[] = {AVL_PUBLISHED(holz8MouseDown)};
+inline constexpr Handler<DragOverMethod> kDragOverHandlers[] = {AVL_PUBLISHED(KnotenxDragOver),
+                                                                AVL_PUBLISHED(FormDragOver)};
+
+#undef AVL_PUBLISHED
+
+}  // namespace avl::app::published

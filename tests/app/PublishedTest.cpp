@@ -1,0 +1,57 @@
+// TForm1's published part as the form binds it: every field holds the component of its name,
+// and every component of the form is held by a field. That the names exist and have the right
+// kind the build checks (app/BindingChecks.cpp).
+
+#include "app/Published.h"
+
+#include <functional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace avl::app {
+namespace {
+
+class PublishedTest : public ::testing::Test {
+ protected:
+  template <typename T, std::size_t N>
+  void expectBound(const published::Field<T> (&fields)[N]) {
+    for (const auto& [name, member] : fields) {
+      const T* held = form.*member;
+      ASSERT_NE(held, nullptr) << name;
+      EXPECT_EQ(held, form.FindComponent(name)) << name;
+      EXPECT_EQ(held->Name, name);
+      fieldValues.insert(held);
+    }
+  }
+
+  TForm1 form;
+  std::set<const platform::TComponent*> fieldValues;
+};
+
+TEST_F(PublishedTest, EveryFieldHoldsTheComponentOfItsNameAndEveryComponentHasAField) {
+  expectBound(published::kImageFields);
+  expectBound(published::kShapeFields);
+  expectBound(published::kMainMenuFields);
+  expectBound(published::kMenuItemFields);
+
+  std::vector<const platform::TComponent*> components(form.Controls().begin(),
+                                                      form.Controls().end());
+  ASSERT_TRUE(form.Menu);
+  components.push_back(form.Menu);
+  const std::function<void(const std::vector<platform::TMenuItem*>&)> addItems =
+      [&](const std::vector<platform::TMenuItem*>& items) {
+        for (const platform::TMenuItem* item : items) {
+          components.push_back(item);
+          addItems(item->Items());
+        }
+      };
+  addItems(form.Menu->Items());
+  EXPECT_EQ(components.size(), 29u + 1u + 22u);
+  for (const platform::TComponent* component : components)
+    EXPECT_TRUE(fieldValues.contains(component)) << component->Name << " has no field";
+  EXPECT_EQ(fieldValues.size(), components.size());
+}
+
+}  // namespace
+}  // namespace avl::app
