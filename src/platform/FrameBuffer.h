@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -26,9 +27,10 @@ struct UnsetStorage : std::allocator<T> {
   void construct(U* place) noexcept {
     ::new (static_cast<void*>(place)) U;
   }
+  // Copies are made as usual (std::allocator has no construct of its own since C++20).
   template <typename U, typename... Arguments>
   void construct(U* place, Arguments&&... arguments) {
-    std::allocator<T>{}.construct(place, std::forward<Arguments>(arguments)...);
+    std::construct_at(place, std::forward<Arguments>(arguments)...);
   }
 };
 
