@@ -26,11 +26,17 @@ const platform::TPicture* pictureOf(const TControl& control) {
   return image ? &image->Picture() : nullptr;
 }
 
+// The clock, a lost capture and a resize are no input: the hint takes no notice of them.
+bool leavesTheHint(const Step& step) {
+  return std::holds_alternative<Wait>(step) || std::holds_alternative<CaptureLost>(step) ||
+         std::holds_alternative<Resize>(step);
+}
+
 // Every step that is a button, a key, the wheel or a menu command closes the hint, and so do
 // the pointer leaving the board and a move off it.
 bool closesTheHint(const Step& step) {
   if (const auto* move = std::get_if<Move>(&step)) return move->area != PointerArea::Client;
-  return !std::holds_alternative<Wait>(step) && !std::holds_alternative<CaptureLost>(step);
+  return !leavesTheHint(step);
 }
 
 bool isGrundstellung(const Step& step) {
@@ -63,7 +69,10 @@ Tally& Tally::operator+=(const Tally& other) {
 }
 
 BoardCheck::BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tamper tamper)
-    : scale_(scale), tamper_(std::move(tamper)), wholeFrameEvery_(wholeFrameEvery) {
+    : scale_(scale),
+      homeClient_(client),
+      tamper_(std::move(tamper)),
+      wholeFrameEvery_(wholeFrameEvery) {
   board_.setScale(scale);
   board_.resizeClient(client.width, client.height);
   board_.repaint();
@@ -108,6 +117,7 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   if (!found) found = checkInput();
   if (!found) found = checkHint(step, hintBefore);
   if (!found) found = checkHintOpensAtRest(step, hintBefore);
+  if (!found && std::holds_alternative<Resize>(step)) found = checkResizedFrame();
   if (!found) found = checkFrameAround(before, painted);
   if (!found && isGrundstellung(step)) found = checkHomeFrame();
   if (!found && wholeFrameEvery_ > 0 && steps_ % static_cast<std::size_t>(wholeFrameEvery_) == 0)
@@ -272,7 +282,7 @@ std::optional<Violation> BoardCheck::checkHintOpensAtRest(const Step& step,
                      : ExpectedBoard::kBareForm;
     hintShownInRest_ = false;
     if (timedOutOn_ != restingOn_) timedOutOn_ = ExpectedBoard::kBareForm;
-  } else if (!std::holds_alternative<Wait>(step) && !std::holds_alternative<CaptureLost>(step)) {
+  } else if (!leavesTheHint(step)) {
     // Any other input closes the hint and forgets which one closed after its time.
     restingOn_ = timedOutOn_ = ExpectedBoard::kBareForm;
   }
@@ -326,7 +336,36 @@ std::optional<Violation> BoardCheck::checkWholeFrame() const {
   return std::nullopt;
 }
 
-std::optional<Violation> BoardCheck::checkHomeFrame() const {
+// After a resize the frame has the client area's device size and shows the board whole: what
+// stayed in view as it was, what came into view painted.
+std::optional<Violation> BoardCheck::checkResizedFrame() {
+  const platform::FrameBuffer& frame = board_.frame();
+  const platform::DeviceScale& scale = board_.scale();
+  const int width = scale.frameExtent(board_.clientWidth());
+  const int height = scale.frameExtent(board_.clientHeight());
+  if (frame.width() != width || frame.height() != height)
+    return broken(Rule::Frame, "the frame is " + std::to_string(frame.width()) + " x " +
+                                   std::to_string(frame.height()) + " device pixels instead of " +
+                                   std::to_string(width) + " x " + std::to_string(height));
+  scratch_.resize(width, height);
+  changed_ = TileRegion(frame.bounds());
+  return checkWholeFrame();
+}
+
+std::optional<Violation> BoardCheck::checkHomeFrame() {
+  const int width = board_.clientWidth();
+  const int height = board_.clientHeight();
+  if (home_.width() != board_.frame().width() || home_.height() != board_.frame().height() ||
+      homeClient_.width != width || homeClient_.height != height) {
+    // The home frame of a fresh board of this size.
+    testing::FakeClock clock;
+    app::Application fresh(clock);
+    fresh.setScale(scale_);
+    fresh.resizeClient(width, height);
+    fresh.repaint();
+    home_ = fresh.frame();
+    homeClient_ = {width, height};
+  }
   if (const auto differs = firstDifference(board_.frame(), home_, home_.bounds()))
     return broken(Rule::HomeFrame, pixelDifference(board_.frame(), home_, *differs));
   return std::nullopt;

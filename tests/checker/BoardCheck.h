@@ -92,7 +92,8 @@ class BoardCheck {
   int indexOf(const platform::TControl* control) const;
   std::optional<Violation> checkFrameAround(const Looks& before,
                                             const std::vector<platform::Rect>& painted);
-  std::optional<Violation> checkHomeFrame() const;
+  std::optional<Violation> checkResizedFrame();
+  std::optional<Violation> checkHomeFrame();
   Violation broken(Rule rule, std::string detail) const;
 
   double scale_;
@@ -100,7 +101,8 @@ class BoardCheck {
   app::Application board_{clock_};
   ExpectedBoard expected_{board_.form()};
   std::array<const platform::TControl*, board::kControlCount> stacking_{};
-  platform::FrameBuffer home_;
+  platform::FrameBuffer home_;  // a fresh board's frame at the client size homeClient_
+  ClientSize homeClient_;
   platform::FrameBuffer scratch_;
   TileRegion changed_{{}};
   Tamper tamper_;

@@ -240,6 +240,7 @@ const Spelling kSpellings[] = {
     {OtherInput{}, "OtherInput{}"},
     {Wait{500}, "Wait{500}"},
     {Choose{"Fall5331"}, "Choose{\"Fall5331\"}"},
+    {Resize{844, 633}, "Resize{844, 633}"},
 };
 
 TEST(StepText, EveryStepIsWrittenAsInTheTables) {
@@ -262,6 +263,7 @@ TEST(StepText, RowsOfBothTables) {
   EXPECT_TRUE(fitsDragScripts(script));
   EXPECT_FALSE(fitsDragScripts({Move{30, 35}, Wait{500}}));
   EXPECT_FALSE(fitsDragScripts({Choose{"Balance01"}}));
+  EXPECT_FALSE(fitsDragScripts({Resize{800, 600}}));
 }
 
 TEST(StepText, LongScriptsAreWrappedToTheLineLimit) {

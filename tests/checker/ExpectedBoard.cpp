@@ -101,6 +101,7 @@ void ExpectedBoard::apply(const Step& step) {
     void operator()(const Choose& e) const { board.choose(e.item); }
     void operator()(const OtherInput&) const {}
     void operator()(const Wait&) const {}
+    void operator()(const Resize&) const {}
   };
   std::visit(Rules{*this, pointer_}, step);
 }

@@ -38,26 +38,32 @@ int ScriptGenerator::nudged(int position) {
 }
 
 ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight)
-    : random_(seed), width_(clientWidth), height_(clientHeight) {}
+    : random_(seed),
+      startWidth_(clientWidth),
+      startHeight_(clientHeight),
+      width_(clientWidth),
+      height_(clientHeight) {}
 
 ScriptGenerator::Kind ScriptGenerator::pickKind() {
-  static constexpr std::array<Weighted, 16> kMix{{
-      {Kind::MoveOntoPiece, 26},
-      {Kind::MoveAlongBorder, 12},
-      {Kind::MoveNearby, 16},
-      {Kind::MoveAnywhere, 4},
-      {Kind::MoveOntoDivider, 3},
-      {Kind::MoveOverFrame, 4},
-      {Kind::MoveOutside, 3},
-      {Kind::Press, 11},
-      {Kind::Release, 10},
-      {Kind::KeyDown, 3},
-      {Kind::KeyUp, 2},
-      {Kind::Wait, 5},
-      {Kind::OtherInput, 1},
-      {Kind::Leave, 1},
-      {Kind::CaptureLost, 1},
-      {Kind::Choose, 1},
+  // In thousandths. A resize is rare: after one the whole frame is compared.
+  static constexpr std::array<Weighted, 17> kMix{{
+      {Kind::MoveOntoPiece, 252},
+      {Kind::MoveAlongBorder, 116},
+      {Kind::MoveNearby, 155},
+      {Kind::MoveAnywhere, 39},
+      {Kind::MoveOntoDivider, 29},
+      {Kind::MoveOverFrame, 39},
+      {Kind::MoveOutside, 29},
+      {Kind::Press, 107},
+      {Kind::Release, 97},
+      {Kind::KeyDown, 29},
+      {Kind::KeyUp, 19},
+      {Kind::Wait, 49},
+      {Kind::OtherInput, 10},
+      {Kind::Leave, 10},
+      {Kind::CaptureLost, 10},
+      {Kind::Choose, 10},
+      {Kind::Resize, 3},
   }};
   static constexpr int kTotal = [] {
     int total = 0;
@@ -118,6 +124,8 @@ Step ScriptGenerator::next(const app::Application& board, const testing::FakeClo
       return Leave{};
     case Kind::CaptureLost:
       return CaptureLost{};
+    case Kind::Resize:
+      return resize();
     case Kind::Choose: {
       const auto& commands = commandItems();
       return Choose{
@@ -226,6 +234,23 @@ Step ScriptGenerator::release() {
   lastWasRelease_ = true;
   lastReleased_ = button;
   return Release{button, pointer_.at.x, pointer_.at.y, pointer_.area};
+}
+
+Step ScriptGenerator::resize() {
+  const int roll = random_.below(10);
+  if (roll < 3) {  // back to the size the board started with
+    width_ = startWidth_;
+    height_ = startHeight_;
+  } else if (roll < 7) {  // a few pixels either way: single device columns and rows
+    width_ = std::max(1, width_ + random_.between(-3, 3));
+    height_ = std::max(1, height_ + random_.between(-3, 3));
+  } else {  // anything from a small window to a larger one
+    width_ = random_.between(200, startWidth_ + 200);
+    height_ = random_.between(150, startHeight_ + 150);
+  }
+  // The pointer stays where it is on the screen; whether that is still over the board, the
+  // next move tells.
+  return Resize{width_, height_};
 }
 
 Key ScriptGenerator::pickKey() {

@@ -16,7 +16,7 @@ namespace avl::checker {
 // pointer (now and then somewhere the last move did not report), overlapping, and double
 // clicks; Esc, Ctrl and other keys; the wheel; the pointer
 // capture lost and the pointer leaving; waits, often exactly until the hint is due; and the
-// eighteen menu commands.
+// eighteen menu commands; and now and then the window resized.
 class ScriptGenerator {
  public:
   ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight);
@@ -41,6 +41,7 @@ class ScriptGenerator {
     Leave,
     CaptureLost,
     Choose,
+    Resize,
   };
   struct Weighted {
     Kind kind;
@@ -57,11 +58,14 @@ class ScriptGenerator {
   Button pickButton();
   Step press(Button button, bool doubleClick);
   Step release();
+  Step resize();
   Key pickKey();
   Step wait(const app::Application& board, const testing::FakeClock& clock);
 
   Random random_;
-  int width_;
+  int startWidth_;
+  int startHeight_;
+  int width_;  // the client area as the last resize left it
   int height_;
   platform::PointerPosition pointer_{{0, 0}, PointerArea::Outside};
   bool held_[3] = {false, false, false};  // left, right, middle

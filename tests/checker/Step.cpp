@@ -26,6 +26,7 @@ struct Deliver {
     board.input().otherInput();
     if (item) board.choose(*item);
   }
+  void operator()(const Resize& e) const { board.resizeClient(e.width, e.height); }
   // The input of the event scripts goes to the board as those scripts send it.
   void operator()(const auto& scripted) const { testing::input::send(board.input(), scripted); }
 };

@@ -42,8 +42,14 @@ struct Choose {
   std::string_view item;
 };
 
+// The window made larger or smaller: the client area's new size in board pixels. No input
+// comes with it where the window system resizes the window by itself.
+struct Resize {
+  int width, height;
+};
+
 using Step = std::variant<Move, Press, Release, KeyDown, KeyUp, CaptureLost, Leave, PressOutside,
-                          OtherInput, Wait, Choose>;
+                          OtherInput, Wait, Choose, Resize>;
 using Script = std::vector<Step>;
 
 // Delivers one step to the board and its clock, as a host would; the repaint is left to the

@@ -119,6 +119,9 @@ std::string stepText(const Step& step) {
     std::string operator()(const OtherInput&) const { return "OtherInput{}"; }
     std::string operator()(const Wait& e) const { return "Wait{" + std::to_string(e.ms) + "}"; }
     std::string operator()(const Choose& e) const { return "Choose{" + quoted(e.item) + "}"; }
+    std::string operator()(const Resize& e) const {
+      return "Resize{" + std::to_string(e.width) + ", " + std::to_string(e.height) + "}";
+    }
   };
   return std::visit(Text{}, step);
 }
@@ -130,7 +133,8 @@ std::string regressionRow(std::string_view name, const Script& script) {
 bool fitsDragScripts(const Script& script) {
   for (const Step& step : script)
     if (std::holds_alternative<PressOutside>(step) || std::holds_alternative<OtherInput>(step) ||
-        std::holds_alternative<Wait>(step) || std::holds_alternative<Choose>(step))
+        std::holds_alternative<Wait>(step) || std::holds_alternative<Choose>(step) ||
+        std::holds_alternative<Resize>(step))
       return false;
   return true;
 }
