@@ -182,16 +182,19 @@ TEST(TileRegion, CoversEveryAddedPixelOnceAndStaysInTheFrame) {
   TileRegion region(frame);
   for (const platform::Rect& area : areas) region.add(area);
   const std::vector<platform::Rect> taken = region.take();
-  std::vector<int> cover(static_cast<std::size_t>(frame.width * frame.height));
+  const auto pixel = [&](int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+           static_cast<std::size_t>(x);
+  };
+  std::vector<int> cover(pixel(0, frame.height));
   for (const platform::Rect& r : taken) {
     ASSERT_TRUE(frame.contains(r));
     for (int y = r.top; y < r.bottom(); ++y)
-      for (int x = r.left; x < r.right(); ++x)
-        ++cover[static_cast<std::size_t>(y * frame.width + x)];
+      for (int x = r.left; x < r.right(); ++x) ++cover[pixel(x, y)];
   }
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) {
-      const int covered = cover[static_cast<std::size_t>(y * frame.width + x)];
+      const int covered = cover[pixel(x, y)];
       EXPECT_LE(covered, 1) << x << "," << y;
       bool added = false;
       for (const platform::Rect& area : areas)

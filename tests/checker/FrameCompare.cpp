@@ -36,8 +36,7 @@ void TileRegion::add(const platform::Rect& area) {
   const int top = (inside.top - frame_.top) / kTile;
   const int bottom = static_cast<int>((inside.bottom() - 1 - frame_.top) / kTile);
   for (int row = top; row <= bottom; ++row)
-    for (int column = left; column <= right; ++column)
-      marked_[static_cast<std::size_t>(row * columns_ + column)] = 1;
+    for (int column = left; column <= right; ++column) marked_[tile(row, column)] = 1;
   firstRow_ = std::min(firstRow_, top);
   lastRow_ = std::max(lastRow_, bottom);
 }
@@ -45,7 +44,7 @@ void TileRegion::add(const platform::Rect& area) {
 std::vector<platform::Rect> TileRegion::take() {
   std::vector<platform::Rect> rects;
   for (int row = firstRow_; row <= lastRow_; ++row) {
-    std::uint8_t* tiles = marked_.data() + static_cast<std::size_t>(row * columns_);
+    std::uint8_t* tiles = marked_.data() + tile(row, 0);
     for (int column = 0; column < columns_;) {
       if (!tiles[column]) {
         ++column;

@@ -28,6 +28,11 @@ class TileRegion {
  private:
   static constexpr int kTile = 32;
 
+  std::size_t tile(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
+  }
+
   platform::Rect frame_;
   int columns_;
   int rows_;

@@ -41,8 +41,9 @@ Shrunk shrinkFailure(const Failure& failure, const CheckSettings& settings, cons
                                              failure.violation.step + 1, failure.script.size())));
   if (!breaksTheRule(script)) script = failure.script;
   script = shrinkScript(std::move(script), breaksTheRule);
-  auto violation = checkScript(script, oneScale, tamper);
-  return {std::move(script), violation ? std::move(*violation) : failure.violation};
+  std::optional<Violation> violation = checkScript(script, oneScale, tamper);
+  if (!violation) violation = failure.violation;
+  return {std::move(script), std::move(*violation)};
 }
 
 }  // namespace avl::checker
