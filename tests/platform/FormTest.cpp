@@ -110,13 +110,14 @@ TEST_F(SmallFormTest, PaintingDrawsInStackingOrderLeavingOnlyExactWhiteUndrawn) 
 }
 
 TEST_F(SmallFormTest, PaintingAnAreaTouchesNothingOutsideIt) {
-  frame.resize(40, 40);  // all black
+  constexpr Rgb kMarker{1, 2, 3};  // a colour nothing on the form has
+  Canvas(frame, frame.bounds()).fillRect(frame.bounds(), kMarker);
   form.PaintArea(frame, {13, 13, 2, 2});
   EXPECT_EQ(frame.pixel(13, 13), kBlue);
   EXPECT_EQ(frame.pixel(14, 14), kNearWhite);
-  EXPECT_EQ(frame.pixel(12, 12), kBlack);  // untouched: still the cleared frame
-  EXPECT_EQ(frame.pixel(0, 0), kBlack);
-  EXPECT_EQ(frame.pixel(15, 15), kBlack);
+  EXPECT_EQ(frame.pixel(12, 12), kMarker);  // untouched
+  EXPECT_EQ(frame.pixel(0, 0), kMarker);
+  EXPECT_EQ(frame.pixel(15, 15), kMarker);
 }
 
 TEST_F(SmallFormTest, MovingMarksTheOldAndTheNewRectangle) {
