@@ -63,6 +63,7 @@ Tally& Tally::operator+=(const Tally& other) {
   flips += other.flips;
   hintsOpened += other.hintsOpened;
   commands += other.commands;
+  resizes += other.resizes;
   devicePixelsRepainted += other.devicePixelsRepainted;
   devicePixelsCompared += other.devicePixelsCompared;
   return *this;
@@ -138,6 +139,7 @@ void BoardCheck::count(const Step& step, const Looks& before, bool draggingBefor
       ++tally_.flips;
   }
   if (std::holds_alternative<Choose>(step)) ++tally_.commands;
+  if (std::holds_alternative<Resize>(step)) ++tally_.resizes;
   for (const Rect& area : painted) tally_.devicePixelsRepainted += pixelsIn(area);
 }
 

@@ -28,6 +28,7 @@ struct Tally {
   std::size_t flips = 0;
   std::size_t hintsOpened = 0;
   std::size_t commands = 0;
+  std::size_t resizes = 0;
   std::size_t devicePixelsRepainted = 0;  // by the board's own repaints
   std::size_t devicePixelsCompared = 0;   // by the checks, whole frames included
 

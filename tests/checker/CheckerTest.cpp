@@ -50,6 +50,7 @@ TEST_P(RandomSlice, EveryRuleHoldsAfterEveryStep) {
   EXPECT_GT(tally.flips, 10u);
   EXPECT_GT(tally.hintsOpened, 10u);
   EXPECT_GT(tally.commands, 10u);
+  EXPECT_GT(tally.resizes, 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSlice, ::testing::ValuesIn(kSlices),
