@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "host/DesktopIdentity.h"
 #include "host/DisplayCheck.h"
 #include "host/MainWindow.h"
 #include "host/ToolkitOptions.h"
@@ -24,6 +25,7 @@ int openWindow(const avl::app::Options& options) {
   avl::host::DisplayCheck displayCheck(avl::host::displayArgument(options.toolkitArguments));
   QApplication qt(argc, argv.data());
   displayCheck.connected();
+  avl::host::identifyAsDesktopApplication();
 
   const avl::platform::SteadyClock clock;
   avl::app::Application board(clock);
