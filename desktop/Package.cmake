@@ -17,15 +17,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive teaching board for AVL trees")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "interactive teaching board for AVL trees
-A pinboard for learning how AVL trees are rebalanced. Node boxes lettered X, Y
+# The synopsis above comes first; this is the extended description below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A pinboard for learning how AVL trees are rebalanced. Node boxes lettered X, Y
 and Z, height labels, coloured subtree triangles and edges lie on a palette:
 drag them into the work area with the mouse, arrange them into trees and turn
 an edge over with the right mouse button.
 .
-The menu lays out seventeen rebalancing situations at a node, from \"Fall 1\" to
-\"Fall 5.3.3\"; \"Grundstellung\" puts every piece back. Nothing about the tree
-is computed: the student corrects it by hand. The window and menus are in
+The menu lays out seventeen rebalancing situations at a node, from 'Fall 1' to
+'Fall 5.3.3'; 'Grundstellung' puts every piece back. Nothing about the tree is
+computed: the student corrects it by hand. The window and its menus are in
 German.")
 
 include(CPack)

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running or testing the board needs and that the
-# machine lacks. Usage: scripts/install-deps.sh [run|test]
+# Installs the Debian packages that building, running, testing or packaging the board needs and
+# that the machine lacks. Usage: scripts/install-deps.sh [run|test|package]... (default: test)
+# Quiet: one line names what it installs; apt's own output goes to build/install-deps.log, which
+# is named when something fails.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core librsvg2-bin)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils
+               desktop-file-utils appstream groff-base)
+package_packages=(dpkg-dev file lintian)
 
 packages=("${build_packages[@]}")
-if [[ "${1:-test}" == test ]]; then packages+=("${test_packages[@]}"); fi
+for set in "${@:-test}"; do
+  case "$set" in
+    run) ;;
+    test) packages+=("${test_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    *) echo "install-deps.sh: no package set '$set' (run, test, package)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,6 +32,12 @@ if ((${#missing[@]} == 0)); then exit 0; fi
 echo "Installing missing Debian packages: ${missing[*]}"
 as_root=()
 if ((EUID != 0)); then as_root=(sudo); fi
+mkdir -p build
+log=$PWD/build/install-deps.log
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! { "${as_root[@]}" apt-get update &&
+       "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1
+then
+  echo "install-deps.sh: installing failed; apt's output is in $log" >&2
+  exit 1
+fi

@@ -4,8 +4,7 @@
 
 namespace avl::host {
 
-// The program's icon at every size it is drawn in, carried inside the program; empty where the
-// program was linked without it (the host tests).
+// The program's icon at every size it is drawn in, carried inside the program.
 QIcon programIcon();
 
 // Ties the running program to its installed desktop entry, so that a taskbar groups its window
