@@ -14,4 +14,4 @@ cmake --preset package \
 cmake --build --preset package
 rm -f build/package/avl-board_*.deb
 cpack --preset package >build/package/cpack.log 2>&1 || { cat build/package/cpack.log; exit 1; }
-ls build/package/avl-board_*.deb
+for deb in build/package/avl-board_*.deb; do echo "$deb ($(stat -c %s "$deb") bytes)"; done

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: once in the debug build and once
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors.
+# with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors. Then builds the
+# Debian package, checks it with lintian, installs it, starts it from its menu entry and purges
+# it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +13,9 @@ for preset in debug asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+
+echo "== package"
+scripts/package.sh
+deb=$(ls build/package/avl-board_*_amd64.deb)
+tests/package/lintian.sh "$deb"
+tests/package/install-test.sh "$deb" build/debug/tests/xvfb/avl_installed_program_test
