@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "app/Application.h"
 #include "art/Bmp.h"
+#include "art/Outlines.h"
 #include "art/StoredPictures.h"
+#include "platform/Sprite.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -14,10 +18,20 @@ using avl::platform::SteadyClock;
 constexpr int kClientWidth = 898;
 constexpr int kClientHeight = 650;
 
+// The device scale of a run, given in thousandths: 1000 is 1x, 1500 is 1.5x and so on.
+double scaleOf(const benchmark::State& state) {
+  return static_cast<double>(state.range(0)) / 1000.0;
+}
+
+void atScales(benchmark::internal::Benchmark* b) {
+  for (int thousandths : {1000, 1500, 2000, 3000}) b->Arg(thousandths);
+}
+
 // A board whose client area has been painted once, as the window first shows it.
 struct ShownBoard {
-  ShownBoard() {
+  explicit ShownBoard(double scale = 1.0) {
     board.resizeClient(kClientWidth, kClientHeight);
+    board.setScale(scale);
     board.repaint();
   }
   const SteadyClock clock;
@@ -25,16 +39,28 @@ struct ShownBoard {
 };
 
 // From nothing to the first frame: the form with its 29 controls, the home layout, the whole
-// client area painted.
+// client area painted (the pictures at other scales were drawn by an earlier run: see
+// BM_DrawOutlines for that once-per-program cost).
 void BM_StartUpToFirstFrame(benchmark::State& state) {
   const SteadyClock clock;
   for (auto _ : state) {
     Application board(clock);
     board.resizeClient(kClientWidth, kClientHeight);
+    board.setScale(scaleOf(state));
     benchmark::DoNotOptimize(board.repaint());
   }
 }
-BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpToFirstFrame)->Apply(atScales)->Unit(benchmark::kMicrosecond);
+
+// Drawing all twelve pictures from their outlines at a scale: done once per program and scale.
+void BM_DrawOutlines(benchmark::State& state) {
+  std::vector<avl::platform::VectorArt> outlines;
+  for (const auto id : avl::art::kAllPictures) outlines.push_back(avl::art::outlineOf(id));
+  for (auto _ : state)
+    for (const auto& outline : outlines)
+      benchmark::DoNotOptimize(avl::platform::Sprite(outline, scaleOf(state)));
+}
+BENCHMARK(BM_DrawOutlines)->Arg(1500)->Arg(2000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // Reading the twelve stored pictures (done once per run of the program).
 void BM_ReadStoredPictures(benchmark::State& state) {
@@ -46,7 +72,7 @@ BENCHMARK(BM_ReadStoredPictures)->Unit(benchmark::kMicrosecond);
 
 // One pointer move of a drag across the work area, with the repaint that follows it.
 void BM_DragStepWithRepaint(benchmark::State& state) {
-  ShownBoard shown;
+  ShownBoard shown(scaleOf(state));
   Application& board = shown.board;
   auto& input = board.input();
   input.pointerMoved({{120, 330}});  // a green triangle on the palette
@@ -60,29 +86,29 @@ void BM_DragStepWithRepaint(benchmark::State& state) {
     ++step;
   }
 }
-BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStepWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
 
 // The biggest case command, with the repaint that shows it.
 void BM_CaseCommandWithRepaint(benchmark::State& state) {
-  ShownBoard shown;
+  ShownBoard shown(scaleOf(state));
   Application& board = shown.board;
   for (auto _ : state) {
     board.choose(*board.form().Fall5331);
     benchmark::DoNotOptimize(board.repaint());
   }
 }
-BENCHMARK(BM_CaseCommandWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaseCommandWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
 
 // Repainting the whole client area, as after a resize or an uncovering.
 void BM_FullRepaint(benchmark::State& state) {
-  ShownBoard shown;
+  ShownBoard shown(scaleOf(state));
   Application& board = shown.board;
   board.choose(*board.form().Fall4331);
   for (auto _ : state) {
-    board.form().Invalidate(board.frame().bounds());
+    board.form().Invalidate({0, 0, kClientWidth, kClientHeight});
     benchmark::DoNotOptimize(board.repaint());
   }
 }
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

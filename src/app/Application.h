@@ -23,14 +23,25 @@ class Application {
   platform::InputRouter& input() { return input_; }
   const platform::InputRouter& input() const { return input_; }
 
-  // The client area's size; a new size repaints all of it on the next repaint.
+  // The client area's size in board pixels; a new size repaints all of it on the next repaint.
   void resizeClient(int width, int height);
+  int clientWidth() const { return clientWidth_; }
+  int clientHeight() const { return clientHeight_; }
+
+  // The device scale the frame is drawn at: device pixels per board pixel, finite and above 0.
+  // A new scale repaints the whole frame on the next repaint. At 1 the frame holds the
+  // pictures' own pixels; at other scales the pieces are drawn from their outlines.
+  void setScale(double scale);
+  const platform::DeviceScale& scale() const { return scale_; }
 
   // Paints every area that was marked since the last repaint into the frame and returns those
-  // areas, for the window to show.
+  // areas (device pixels), for the window to show.
   std::vector<platform::Rect> repaint();
 
+  // The client area in device pixels: ceil(width * scale) x ceil(height * scale).
   const platform::FrameBuffer& frame() const { return frame_; }
+  // The client area painted afresh, whole, at the current scale.
+  platform::FrameBuffer freshFrame() const;
 
   // A menu command chosen by the user: its handler runs once, with the item as Sender.
   void choose(platform::TMenuItem& item) { item.Click(); }
@@ -39,6 +50,9 @@ class Application {
   TForm1 form_;
   platform::InputRouter input_;
   platform::FrameBuffer frame_;
+  platform::DeviceScale scale_;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
 };
 
 }  // namespace avl::app

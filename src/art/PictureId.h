@@ -22,9 +22,9 @@ enum class PictureId {
 };
 
 inline constexpr std::array<PictureId, 12> kAllPictures{
-    PictureId::node_x,  PictureId::node_y,   PictureId::node_z,   PictureId::label_h,
-    PictureId::label_h1, PictureId::label_h2, PictureId::tree_h1,  PictureId::tree_h2,
-    PictureId::tree_h3, PictureId::tree_h4,  PictureId::edge_left, PictureId::edge_right,
+    PictureId::node_x,   PictureId::node_y,   PictureId::node_z,    PictureId::label_h,
+    PictureId::label_h1, PictureId::label_h2, PictureId::tree_h1,   PictureId::tree_h2,
+    PictureId::tree_h3,  PictureId::tree_h4,  PictureId::edge_left, PictureId::edge_right,
 };
 
 constexpr std::string_view pictureName(PictureId id) {

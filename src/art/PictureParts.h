@@ -2,6 +2,7 @@
 
 #include "art/PictureId.h"
 #include "platform/Bitmap.h"
+#include "platform/VectorArt.h"
 
 // The drawing of each family of pictures; drawPicture picks one.
 
@@ -11,5 +12,9 @@ platform::Bitmap drawNode(PictureId id);   // node_x, node_y, node_z
 platform::Bitmap drawLabel(PictureId id);  // label_h, label_h1, label_h2
 platform::Bitmap drawTree(PictureId id);   // tree_h1 to tree_h4
 platform::Bitmap drawEdge(PictureId id);   // edge_left, edge_right
+
+// Their outlines.
+platform::VectorArt outlineTwoColour(PictureId id);  // nodes, labels and edges
+platform::VectorArt outlineTree(PictureId id);       // tree_h1 to tree_h4
 
 }  // namespace avl::art::detail

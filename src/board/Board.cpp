@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "art/Bmp.h"
+#include "art/Outlines.h"
 #include "art/StoredPictures.h"
 #include "board/StoredDescription.h"
 
@@ -16,7 +17,8 @@ using platform::TImage;
 using platform::TPicture;
 using platform::TShape;
 
-// Each picture is read from its stored form once; the pieces of one kind hold copies of it.
+// Each picture is read from its stored form once, with its outlines for the other device
+// scales; the pieces of one kind hold copies of it.
 const TPicture& storedPicture(art::PictureId id) {
   static const auto pictures = [] {
     std::array<TPicture, art::kAllPictures.size()> loaded;
@@ -24,7 +26,8 @@ const TPicture& storedPicture(art::PictureId id) {
       auto bitmap = art::decodeBmp(art::storedBmp(picture));
       assert(bitmap && "every stored picture is a valid BMP");
       loaded[static_cast<std::size_t>(picture)] =
-          TPicture(bitmap ? std::move(*bitmap) : platform::Bitmap());
+          TPicture(bitmap ? std::move(*bitmap) : platform::Bitmap(),
+                   std::make_shared<const platform::VectorArt>(art::outlineOf(picture)));
     }
     return loaded;
   }();

@@ -17,10 +17,13 @@ namespace avl::host {
 
 namespace {
 
-// A view of the core's frame without copying it; valid while the frame keeps its size.
-QImage frameView(const platform::FrameBuffer& frame) {
-  return QImage(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
-                static_cast<qsizetype>(frame.bytesPerLine()), QImage::Format_RGB32);
+// A view of the core's frame without copying it; valid while the frame keeps its size. The
+// frame holds device pixels: with its device pixel ratio set, Qt shows them one to one.
+QImage frameView(const platform::FrameBuffer& frame, double scale) {
+  QImage view(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
+              static_cast<qsizetype>(frame.bytesPerLine()), QImage::Format_RGB32);
+  view.setDevicePixelRatio(scale);
+  return view;
 }
 
 Qt::CursorShape shapeOf(platform::TCursor cursor) {
@@ -36,6 +39,15 @@ Qt::CursorShape shapeOf(platform::TCursor cursor) {
 
 QPoint wholePixels(QPointF p) {
   return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+// The widget's area (logical pixels) that shows a rectangle of device pixels.
+QRect showing(const platform::Rect& device, double scale) {
+  const int left = static_cast<int>(std::floor(device.left / scale));
+  const int top = static_cast<int>(std::floor(device.top / scale));
+  const int right = static_cast<int>(std::ceil(static_cast<double>(device.right()) / scale));
+  const int bottom = static_cast<int>(std::ceil(static_cast<double>(device.bottom()) / scale));
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -61,32 +73,50 @@ BoardWidget::~BoardWidget() {
 }
 
 void BoardWidget::showChanges() {
-  for (const platform::Rect& area : board_.repaint())
-    update(QRect(area.left, area.top, area.width, area.height));
+  const double scale = board_.scale().factor();
+  for (const platform::Rect& area : board_.repaint()) update(showing(area, scale));
   showPointerShape();
   showHint();
   scheduleHintTimer();
 }
 
+void BoardWidget::followDevicePixelRatio() {
+  const double ratio = devicePixelRatioF();
+  if (ratio == board_.scale().factor() || !(ratio > 0)) return;
+  board_.setScale(ratio);
+  board_.repaint();
+  update();
+}
+
 QImage BoardWidget::frameImage() const {
-  return frameView(board_.frame()).copy();
+  return frameView(board_.frame(), board_.scale().factor()).copy();
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
+  // The screen, and with it the device pixel ratio, can change between two paints: the window
+  // moved to another screen, or the screen's scale was changed.
+  followDevicePixelRatio();
   QPainter painter(this);
-  const QImage frame = frameView(board_.frame());
-  for (const QRect& area : event->region()) painter.drawImage(area, frame, area);
+  const QImage frame = frameView(board_.frame(), board_.scale().factor());
+  painter.setClipRegion(event->region());
+  painter.drawImage(QPointF(0, 0), frame);
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {
+  board_.setScale(devicePixelRatioF());
   board_.resizeClient(event->size().width(), event->size().height());
   showChanges();
 }
 
 platform::PointerPosition BoardWidget::pointerOf(const QMouseEvent& event) const {
+  // The exact position, not the one rounded to whole logical pixels: at a scale above 1 the
+  // device pixel under the pointer tells which board pixel it is over.
+  const QPointF local = event.globalPosition() - mapToGlobal(QPointF(0, 0));
+  const double scale = board_.scale().factor();
+  const platform::Point at = board_.scale().boardPixel(local.x() * scale, local.y() * scale);
   const QRect boardOnScreen(mapToGlobal(QPoint(0, 0)), size());
-  return toPointer(wholePixels(event.position()), wholePixels(event.globalPosition()),
-                   boardOnScreen, window()->frameGeometry());
+  return toPointer(QPoint(at.x, at.y), wholePixels(event.globalPosition()), boardOnScreen,
+                   window()->frameGeometry());
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -8,8 +8,9 @@
 
 namespace avl::host {
 
-// The form's client area: shows the frames the core paints, pixel for pixel, with the form's
-// origin at the widget's top-left corner, and hands the pointer, buttons and keys to the core.
+// The form's client area: shows the frames the core paints, pixel for pixel at the screen's
+// device pixel ratio, with the form's origin at the widget's top-left corner, and hands the
+// pointer, buttons and keys to the core.
 // After every core call it shows what changed, the pointer shape and the hint the core asks
 // for.
 class BoardWidget : public QWidget {
@@ -41,6 +42,8 @@ class BoardWidget : public QWidget {
 
  private:
   platform::PointerPosition pointerOf(const QMouseEvent& event) const;
+  // Draws the board at the device pixel ratio of the screen the widget is on now.
+  void followDevicePixelRatio();
   void press(QMouseEvent* event, bool doubleClick);
   void showPointerShape();
   void showHint();

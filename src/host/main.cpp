@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "host/DesktopIdentity.h"
 #include "host/DisplayCheck.h"
+#include "host/Export.h"
 #include "host/MainWindow.h"
 #include "host/ToolkitOptions.h"
 #include "platform/Clock.h"
@@ -53,8 +54,7 @@ int main(int argc, char* argv[]) {
       std::fputs(avl::app::versionText().c_str(), stdout);
       return 0;
     case avl::app::Options::Action::Export:
-      std::fputs("avl-board: --export is not built yet\n", stderr);
-      return 1;
+      return avl::host::exportLayout(options);
     case avl::app::Options::Action::OpenWindow:
       break;
   }

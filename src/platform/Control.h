@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/DeviceScale.h"
 #include "platform/Events.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Geometry.h"
@@ -42,8 +43,9 @@ class TControl : public TComponent {
   // Asks the form's drag machinery to start dragging this control.
   void BeginDrag(bool Immediate);
 
-  // Paints the control into the canvas, clipped by the caller to the control's rectangle.
-  virtual void Paint(Canvas& canvas) const = 0;
+  // Paints the control into a canvas of device pixels, clipped by the caller to the control's
+  // device rectangle (scale.box(BoundsRect())).
+  virtual void Paint(Canvas& canvas, const DeviceScale& scale) const = 0;
 
   bool Visible = true;
   bool Enabled = true;

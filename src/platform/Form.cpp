@@ -29,15 +29,15 @@ void TForm::Invalidate(const Rect& r) {
   dirty_.add(r);
 }
 
-void TForm::PaintArea(FrameBuffer& frame, const Rect& area) const {
+void TForm::PaintArea(FrameBuffer& frame, const Rect& area, const DeviceScale& scale) const {
   Canvas background(frame, area);
   if (background.clip().empty()) return;
   background.fillRect(background.clip(), Color);
   for (const TControl* control : controls_) {
     if (!control->Visible) continue;
-    Canvas canvas(frame, background.clip().intersected(control->BoundsRect()));
+    Canvas canvas(frame, background.clip().intersected(scale.box(control->BoundsRect())));
     if (canvas.clip().empty()) continue;
-    control->Paint(canvas);
+    control->Paint(canvas, scale);
   }
 }
 

@@ -42,4 +42,20 @@ void Canvas::drawPicture(Point at, const TPicture& picture, bool transparent) {
   }
 }
 
+void Canvas::drawSprite(Point at, const Sprite& sprite) {
+  const Rect area = Rect{at.x, at.y, sprite.width(), sprite.height()}.intersected(clip_);
+  if (area.empty()) return;
+  for (int y = area.top; y < area.bottom(); ++y) {
+    const int sy = static_cast<int>(std::int64_t{y} - at.y);
+    const Sprite::Span span = sprite.span(sy);
+    // Only the columns of this row that hold anything, inside the clip.
+    const std::int64_t from = std::max<std::int64_t>(area.left, std::int64_t{at.x} + span.first);
+    const std::int64_t to = std::min<std::int64_t>(area.right(), std::int64_t{at.x} + span.end);
+    if (from >= to) continue;
+    std::uint32_t* line = target_.row(y);
+    const std::uint32_t* source = sprite.row(sy);
+    for (std::int64_t x = from; x < to; ++x) line[x] = laidOver(source[x - at.x], line[x]);
+  }
+}
+
 }  // namespace avl::platform

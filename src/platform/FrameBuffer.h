@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
+#include "platform/Sprite.h"
 
 namespace avl::platform {
 
@@ -58,6 +59,10 @@ class Canvas {
   // pixels of its see-through colour are left undrawn, so what lies beneath shows; there is no
   // blending, every other pixel replaces the one beneath.
   void drawPicture(Point at, const TPicture& picture, bool transparent);
+
+  // Lays a sprite over what lies beneath, its top-left corner at `at`: each pixel covers the one
+  // beneath as much as the outlines cover it.
+  void drawSprite(Point at, const Sprite& sprite);
 
  private:
   FrameBuffer& target_;

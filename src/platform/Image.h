@@ -14,7 +14,8 @@ class TImage : public TControl {
   // above 0 makes the control exactly its size; the top-left corner stays.
   void AssignPicture(const TPicture& source);
 
-  void Paint(Canvas& canvas) const override;
+  // At scale 1 the picture's own pixels; at other scales its outlines drawn at that scale.
+  void Paint(Canvas& canvas, const DeviceScale& scale) const override;
 
   bool AutoSize = false;
   // Leaves the picture's see-through colour undrawn, so what lies beneath shows through.
@@ -27,7 +28,7 @@ class TImage : public TControl {
 // A shape control, drawn as a rectangle: the pen's 1-pixel outline around the brush's filling.
 class TShape : public TControl {
  public:
-  void Paint(Canvas& canvas) const override;
+  void Paint(Canvas& canvas, const DeviceScale& scale) const override;
 
   Rgb PenColor = kBlack;
   Rgb BrushColor = kWhite;

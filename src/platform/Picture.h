@@ -2,19 +2,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/Sprite.h"
+#include "platform/VectorArt.h"
 
 namespace avl::platform {
 
 // A picture control's picture. Copies share pixel data that nobody can change, so replacing one
 // control's picture never changes another's. Its see-through colour is the colour of its
 // bottom-left pixel; the see-through mask marks every pixel that equals it exactly.
+//
+// Besides its pixels a picture may carry its outlines, from which it is drawn at device scales
+// other than 1. Hit tests and sizes always go by the pixels.
 class TPicture {
  public:
   TPicture() = default;
-  explicit TPicture(Bitmap bitmap);
+  explicit TPicture(Bitmap bitmap, std::shared_ptr<const VectorArt> outline = nullptr);
 
   int Width() const { return data_ ? data_->bitmap.width() : 0; }
   int Height() const { return data_ ? data_->bitmap.height() : 0; }
@@ -30,6 +36,11 @@ class TPicture {
                              static_cast<std::size_t>(x)] != 0;
   }
 
+  const VectorArt* outline() const { return data_ ? data_->outline.get() : nullptr; }
+  // The picture drawn at a device scale: from its outlines where it has them, else its pixels
+  // enlarged. Drawn once per scale and kept for the copies that share the picture.
+  const Sprite& spriteAt(double scale) const;
+
   // Takes a copy of the other picture.
   void Assign(const TPicture& source) { data_ = source.data_; }
 
@@ -40,6 +51,9 @@ class TPicture {
   struct Data {
     Bitmap bitmap;
     std::vector<std::uint8_t> seeThrough;
+    std::shared_ptr<const VectorArt> outline;
+    // Drawn sprites by scale. Pictures are used on the one thread that paints.
+    mutable std::vector<std::pair<double, std::shared_ptr<const Sprite>>> sprites;
   };
   std::shared_ptr<const Data> data_;
 };

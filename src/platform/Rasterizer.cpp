@@ -1,0 +1,111 @@
+#include "platform/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace avl::platform {
+
+Rasterizer::Rasterizer(int width, int height, double scale, double limitX, double limitY)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      scale_(scale),
+      limitX_(std::min(limitX, static_cast<double>(width_))),
+      limitY_(std::min(limitY, static_cast<double>(height_))) {}
+
+std::vector<Rasterizer::Edge> Rasterizer::edgesOf(std::span<const Polygon> polygons) const {
+  std::vector<Edge> edges;
+  for (const Polygon& polygon : polygons) {
+    // Every polygon counts the same way round, so that overlapping ones add up instead of
+    // cancelling out, whichever way their points were listed.
+    const int turn = twiceSignedArea(polygon) < 0 ? -1 : 1;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const PathPoint& a = polygon[i];
+      const PathPoint& b = polygon[(i + 1) % polygon.size()];
+      if (a.y == b.y) continue;  // a level edge crosses no sampling line
+      const double ax = a.x * scale_, ay = a.y * scale_;
+      const double bx = b.x * scale_, by = b.y * scale_;
+      if (ay < by)
+        edges.push_back({ax, ay, bx, by, turn});
+      else
+        edges.push_back({bx, by, ax, ay, -turn});
+    }
+  }
+  return edges;
+}
+
+std::vector<float> Rasterizer::coverage(std::span<const Polygon> polygons) const {
+  const auto w = static_cast<std::size_t>(width_);
+  std::vector<float> out(w * static_cast<std::size_t>(height_), 0.0f);
+  const std::vector<Edge> edges = edgesOf(polygons);
+  if (edges.empty() || width_ == 0) return out;
+
+  double top = edges.front().y0, bottom = edges.front().y1;
+  for (const Edge& e : edges) {
+    top = std::min(top, e.y0);
+    bottom = std::max(bottom, e.y1);
+  }
+  const int firstRow = std::max(0, static_cast<int>(std::floor(top)));
+  const int lastRow = std::min(height_ - 1, static_cast<int>(std::ceil(bottom)));
+
+  struct Crossing {
+    double x;
+    int winding;
+  };
+  std::vector<Crossing> crossings;
+  // Per row: the exact shares at the ends of spans, and a running difference for the whole
+  // pixels between them.
+  std::vector<double> share(w + 1);
+  std::vector<double> whole(w + 1);
+  constexpr double kLineWeight = 1.0 / kSubRows;
+
+  const auto addSpan = [&](double from, double to) {
+    from = std::max(from, 0.0);
+    to = std::min(to, limitX_);
+    if (to <= from) return;
+    const auto first = static_cast<std::size_t>(from);
+    const auto last = static_cast<std::size_t>(to);  // the pixel holding the span's end
+    if (first == last) {
+      share[first] += (to - from) * kLineWeight;
+      return;
+    }
+    share[first] += (static_cast<double>(first + 1) - from) * kLineWeight;
+    whole[first + 1] += kLineWeight;
+    whole[last] -= kLineWeight;
+    if (last < w) share[last] += (to - static_cast<double>(last)) * kLineWeight;
+  };
+
+  for (int row = firstRow; row <= lastRow; ++row) {
+    std::fill(share.begin(), share.end(), 0.0);
+    std::fill(whole.begin(), whole.end(), 0.0);
+    bool touched = false;
+    for (int sub = 0; sub < kSubRows; ++sub) {
+      const double y = row + (sub + 0.5) * kLineWeight;
+      if (y >= limitY_) break;
+      crossings.clear();
+      for (const Edge& e : edges) {
+        if (y < e.y0 || y >= e.y1) continue;
+        const double t = (y - e.y0) / (e.y1 - e.y0);
+        crossings.push_back({e.x0 + t * (e.x1 - e.x0), e.winding});
+      }
+      if (crossings.empty()) continue;
+      std::sort(crossings.begin(), crossings.end(),
+                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      int winding = 0;
+      for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+        winding += crossings[i].winding;
+        if (winding != 0) addSpan(crossings[i].x, crossings[i + 1].x);
+      }
+      touched = true;
+    }
+    if (!touched) continue;
+    float* line = out.data() + static_cast<std::size_t>(row) * w;
+    double running = 0;
+    for (std::size_t x = 0; x < w; ++x) {
+      running += whole[x];
+      line[x] = static_cast<float>(std::clamp(running + share[x], 0.0, 1.0));
+    }
+  }
+  return out;
+}
+
+}  // namespace avl::platform
