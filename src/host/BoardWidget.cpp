@@ -110,8 +110,12 @@ void BoardWidget::resizeEvent(QResizeEvent* event) {
 
 platform::PointerPosition BoardWidget::pointerOf(const QMouseEvent& event) const {
   // The exact position, not the one rounded to whole logical pixels: at a scale above 1 the
-  // device pixel under the pointer tells which board pixel it is over.
-  const QPointF local = event.globalPosition() - mapToGlobal(QPointF(0, 0));
+  // device pixel under the pointer tells which board pixel it is over. Qt rounds a widget's
+  // event position (and the global one) on the way to the widget, but keeps the position in the
+  // window exact. An event made up by a program may carry no position in the window; then the
+  // widget's own position is all there is.
+  QPointF local = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+  if (local.toPoint() != event.position().toPoint()) local = event.position();
   const double scale = board_.scale().factor();
   const platform::Point at = board_.scale().boardPixel(local.x() * scale, local.y() * scale);
   const QRect boardOnScreen(mapToGlobal(QPoint(0, 0)), size());

@@ -22,7 +22,7 @@ TEST(DesktopIdentityTest, TheProgramCarriesItsIconAtEachSizeADesktopAsksFor) {
 // blue and the red subtree, on the light face with see-through corners.
 TEST(DesktopIdentityTest, TheSmallestIconStillShowsThePiecesInTheBoardsColours) {
   const QImage icon =
-      programIcon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+      programIcon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(icon.size(), QSize(16, 16));
   struct Colour {
     QRgb rgb;

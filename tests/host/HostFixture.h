@@ -25,8 +25,19 @@ class HostTest : public ::testing::Test {
   BoardWidget& boardWidget() { return window.board(); }
   app::TForm1& form() { return core.form(); }
 
-  // What the board widget shows, in the frame's pixel format.
+  // What the board widget shows, in the frame's pixel format: device pixels.
   QImage shown() { return boardWidget().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  // Device pixels per logical pixel of the screen the board is on.
+  double scale() { return boardWidget().devicePixelRatioF(); }
+  // Whether the board's pixels map to whole blocks of device pixels, so that a board pixel's
+  // colour can be read off the middle of its block.
+  bool wholeScale() { return scale() == static_cast<int>(scale()); }
+  // The colour of a board pixel in a picture of device pixels, at a whole scale.
+  static QRgb boardPixel(const QImage& image, QPoint at, double scale) {
+    const auto s = static_cast<int>(scale);
+    return image.pixel(at.x() * s + s / 2, at.y() * s + s / 2);
+  }
 
   testing::FakeClock clock;
   app::Application core{clock};

@@ -66,8 +66,9 @@ TEST_F(HostInputTest, ALeftDragMovesThePieceInTheShownBoard) {
   EXPECT_EQ(form().Knotenx->Top(), 275);
   const QImage image = shown();
   EXPECT_EQ(image, boardWidget().frameImage());
-  EXPECT_EQ(image.pixel(380 + 1, 275 + 49), qRgb(0, 0, 0));      // X's frame at its new place
-  EXPECT_EQ(image.pixel(10 + 1, 10 + 49), qRgb(240, 240, 240));  // its old place is empty
+  if (!wholeScale()) return;  // then only the core's own tests read single pixels
+  EXPECT_EQ(boardPixel(image, {380 + 1, 275 + 49}, scale()), qRgb(0, 0, 0));      // X's new place
+  EXPECT_EQ(boardPixel(image, {10 + 1, 10 + 49}, scale()), qRgb(240, 240, 240));  // its old
 }
 
 TEST_F(HostInputTest, ARightClickFlipsAnEdge) {
@@ -75,9 +76,11 @@ TEST_F(HostInputTest, ARightClickFlipsAnEdge) {
   QTest::mouseClick(board(), Qt::RightButton, Qt::NoModifier, QPoint(20, 110));
   EXPECT_EQ(form().holz1->Tag, 1);
   const QImage image = shown();
-  // The stroke's upper end now lies at the upper left: (5, 4) from the corner.
-  EXPECT_EQ(image.pixel(10 + 5, 100 + 4), qRgb(0, 0, 0));
   EXPECT_EQ(image, boardWidget().frameImage());
+  // The stroke's upper end now lies at the upper left: (5, 4) from the corner.
+  if (wholeScale()) {
+    EXPECT_EQ(boardPixel(image, {10 + 5, 100 + 4}, scale()), qRgb(0, 0, 0));
+  }
   QTest::mouseClick(board(), Qt::MiddleButton, Qt::NoModifier, QPoint(20, 110));
   EXPECT_EQ(form().holz1->Tag, -1);
 }

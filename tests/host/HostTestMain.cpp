@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-// The host's tests run headless on Qt's offscreen platform.
+// The host's tests run headless on Qt's offscreen platform; a configuration of it may give its
+// screen a device pixel ratio.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -38,10 +38,11 @@ TEST_F(MenuBarTest, TheBarIsBuiltFromTheMenuTreeAsWritten) {
   collect(window.menuBar()->actions(), "", built);
   std::vector<Entry> expected;
   for (const cases::MenuEntry& entry : cases::kMainMenu1)
-    expected.push_back({QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())),
-                        QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())),
-                        entry.kind == cases::MenuItemKind::Submenu,
-                        QString::fromUtf8(entry.parent.data(), static_cast<qsizetype>(entry.parent.size()))});
+    expected.push_back(
+        {QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())),
+         QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())),
+         entry.kind == cases::MenuItemKind::Submenu,
+         QString::fromUtf8(entry.parent.data(), static_cast<qsizetype>(entry.parent.size()))});
   ASSERT_EQ(built.size(), expected.size());
   for (std::size_t i = 0; i < built.size(); ++i) {
     EXPECT_EQ(built[i].caption, expected[i].caption) << i;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -50,17 +52,19 @@ TEST_F(HostTest, TheBoardShowsExactlyTheCoresFrame) {
   ASSERT_EQ(image.size(), QSize(core.frame().width(), core.frame().height()));
   EXPECT_EQ(image, boardWidget().frameImage());
   // A few facts of the home layout: node X's frame, the divider, the background.
-  EXPECT_EQ(image.pixel(10 + 1, 10 + 49), qRgb(0, 0, 0));
-  EXPECT_EQ(image.pixel(184, 300), qRgb(0, 0, 0));
-  EXPECT_EQ(image.pixel(184, 7), qRgb(240, 240, 240));
-  EXPECT_EQ(image.pixel(600, 300), qRgb(240, 240, 240));
+  if (!wholeScale()) return;
+  EXPECT_EQ(boardPixel(image, {10 + 1, 10 + 49}, scale()), qRgb(0, 0, 0));
+  EXPECT_EQ(boardPixel(image, {184, 300}, scale()), qRgb(0, 0, 0));
+  EXPECT_EQ(boardPixel(image, {184, 7}, scale()), qRgb(240, 240, 240));
+  EXPECT_EQ(boardPixel(image, {600, 300}, scale()), qRgb(240, 240, 240));
 }
 
 TEST_F(HostTest, ResizingShowsMoreBackgroundAndMovesNothing) {
   const auto before = form().Knotenx->BoundsRect();
   window.resize(1200, 900);
   QTest::qWait(10);
-  EXPECT_EQ(core.frame().width(), boardWidget().width());
+  EXPECT_EQ(core.clientWidth(), boardWidget().width());
+  EXPECT_EQ(core.frame().width(), static_cast<int>(std::ceil(boardWidget().width() * scale())));
   EXPECT_EQ(form().Knotenx->BoundsRect(), before);
   EXPECT_EQ(shown(), boardWidget().frameImage());
   window.resize(400, 300);

@@ -80,9 +80,16 @@ bool carriesPicture(const QList<QImage>& offered, const QImage& expected) {
   return false;
 }
 
-BoardProgram::BoardProgram() : BoardProgram(QStringLiteral(AVL_BOARD_PROGRAM), {}) {}
+BoardProgram::BoardProgram(const QStringList& arguments,
+                           const QList<QPair<QString, QString>>& environment, int scale)
+    : BoardProgram(QStringLiteral(AVL_BOARD_PROGRAM), arguments, environment, scale) {}
 
-BoardProgram::BoardProgram(const QString& program, const QStringList& arguments) {
+BoardProgram::BoardProgram(const QString& program, const QStringList& arguments,
+                           const QList<QPair<QString, QString>>& environment, int scale)
+    : scale_(scale) {
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : environment) variables.insert(name, value);
+  program_.setProcessEnvironment(variables);
   program_.setProgram(program);
   program_.setArguments(arguments);
   program_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -96,7 +103,7 @@ BoardProgram::BoardProgram(const QString& program, const QStringList& arguments)
     return !windowId_.isEmpty();
   });
   // Framed by the window manager, and sized to fit the frame.
-  waitUntil([this] { return !frame().isNull() && outer().size() == QSize(900, 700); }, 5);
+  waitUntil([this] { return !frame().isNull() && outer().size() == QSize(900, 700) * scale_; }, 5);
   QThread::msleep(300);
 }
 
@@ -166,11 +173,12 @@ QMargins BoardProgram::frame() const {
 
 QPoint BoardProgram::boardOrigin(const QImage& shot) const {
   const QRect area = client();
-  const int x = area.x() + kDividerLeft;
-  for (int y = area.top(); y + kDividerLength <= area.bottom() + 1; ++y) {
+  const int x = area.x() + kDividerLeft * scale_;
+  const int length = kDividerLength * scale_;
+  for (int y = area.top(); y + length <= area.bottom() + 1; ++y) {
     bool line = true;
-    for (int i = 0; i < kDividerLength && line; ++i) line = shot.pixel(x, y + i) == qRgb(0, 0, 0);
-    if (line) return {area.x(), y - kDividerTop};
+    for (int i = 0; i < length && line; ++i) line = shot.pixel(x, y + i) == qRgb(0, 0, 0);
+    if (line) return {area.x(), y - kDividerTop * scale_};
   }
   return {-1, -1};
 }

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include <QImage>
+#include <QList>
 #include <QMargins>
+#include <QPair>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -28,10 +30,13 @@ bool carriesPicture(const QList<QImage>& offered, const QImage& expected);
 // The board program running in its own window, driven through the X server like a user would.
 class BoardProgram {
  public:
-  // The program of this build.
-  BoardProgram();
-  // Any command that starts the board, such as an installed program.
-  BoardProgram(const QString& program, const QStringList& arguments);
+  // Starts the program with these arguments and extra environment; `scale` is the display scale
+  // the window is expected at (device pixels per board pixel, a whole number here).
+  explicit BoardProgram(const QStringList& arguments = {},
+                        const QList<QPair<QString, QString>>& environment = {}, int scale = 1);
+  // The same for any command that starts the board, such as an installed program.
+  BoardProgram(const QString& program, const QStringList& arguments,
+               const QList<QPair<QString, QString>>& environment = {}, int scale = 1);
   ~BoardProgram();
 
   bool started() const { return !windowId_.isEmpty(); }
@@ -63,6 +68,7 @@ class BoardProgram {
  private:
   QProcess program_;
   QString windowId_;
+  int scale_ = 1;
 };
 
 }  // namespace avl::xvfb

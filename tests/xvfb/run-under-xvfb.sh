@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh virtual X display (1024 x 768) with a window manager that frames
-# windows, then takes both down again. Exits 77 (skipped) where the X tools are missing.
+# Runs a command on a fresh virtual X display (1024 x 768, or XVFB_SCREEN such as 2400x1600x24)
+# with a window manager that frames windows, then takes both down again. Exits 77 (skipped)
+# where the X tools are missing.
 set -uo pipefail
 
 for tool in Xvfb openbox xdotool xwininfo xprop; do
@@ -14,7 +15,7 @@ runtime=$(mktemp -d)
 trap 'kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
 
 exec 3>"$runtime/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$runtime/display" ]] && break

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "platform/Rasterizer.h"
+#include "platform/Sprite.h"
+
+namespace avl::platform {
+namespace {
+
+Polygon box(double left, double top, double right, double bottom) {
+  return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+}
+
+float at(const std::vector<float>& coverage, int width, int x, int y) {
+  return coverage[static_cast<std::size_t>(y * width + x)];
+}
+
+double total(const std::vector<float>& coverage) {
+  return std::accumulate(coverage.begin(), coverage.end(), 0.0);
+}
+
+TEST(Rasterizer, ABoxOnWholePixelsCoversThemExactly) {
+  const Rasterizer raster(6, 5, 1.0, 6, 5);
+  const std::vector<Polygon> shape{box(1, 1, 4, 3)};
+  const std::vector<float> c = raster.coverage(shape);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(at(c, 6, x, y), (x >= 1 && x < 4 && y >= 1 && y < 3) ? 1.0f : 0.0f)
+          << x << "," << y;
+}
+
+TEST(Rasterizer, EdgesBetweenPixelsGiveTheCoveredShare) {
+  // At scale 1.5 a box from 1 to 2 board pixels runs from 1.5 to 3 device pixels: half of
+  // device pixel 1, all of pixel 2.
+  const Rasterizer raster(5, 5, 1.5, 7.5, 7.5);
+  const std::vector<float> c = raster.coverage(std::vector<Polygon>{box(1, 0, 2, 2)});
+  EXPECT_FLOAT_EQ(at(c, 5, 0, 1), 0.0f);
+  EXPECT_FLOAT_EQ(at(c, 5, 1, 1), 0.5f);
+  EXPECT_FLOAT_EQ(at(c, 5, 2, 1), 1.0f);
+  EXPECT_FLOAT_EQ(at(c, 5, 3, 1), 0.0f);
+  EXPECT_NEAR(total(c), 1.5 * 3.0, 1e-6) << "the area, 1 x 2 board pixels at 1.5";
+}
+
+TEST(Rasterizer, ASlopedSideGivesTheAreaOfTheFigure) {
+  // A right triangle with legs of 10 and 8 device pixels: 40 square pixels, partly covered all
+  // along its hypotenuse.
+  const Rasterizer raster(12, 10, 1.0, 12, 10);
+  const std::vector<float> c = raster.coverage(std::vector<Polygon>{{{0, 0}, {10, 8}, {0, 8}}});
+  EXPECT_NEAR(total(c), 40.0, 0.2);
+  int partial = 0;
+  for (const float v : c) partial += v > 0.02f && v < 0.98f ? 1 : 0;
+  EXPECT_GE(partial, 10) << "a smooth side, not a staircase";
+}
+
+TEST(Rasterizer, OverlappingPolygonsCountOnceWhicheverWayTheirPointsRun) {
+  const Rasterizer raster(8, 4, 1.0, 8, 4);
+  Polygon backwards = box(2.5, 0, 6, 4);
+  std::reverse(backwards.begin(), backwards.end());
+  const std::vector<float> c = raster.coverage(std::vector<Polygon>{box(0, 0, 4, 4), backwards});
+  for (int x = 0; x < 6; ++x) EXPECT_FLOAT_EQ(at(c, 8, x, 2), 1.0f) << x;
+  EXPECT_FLOAT_EQ(at(c, 8, 6, 2), 0.0f);
+  EXPECT_NEAR(total(c), 6 * 4, 1e-6) << "the union, not the sum";
+}
+
+TEST(Rasterizer, NothingIsDrawnBeyondThePicturesBorder) {
+  // A picture 3 board pixels wide at 1.5 ends in the middle of device pixel 4.
+  const Rasterizer raster(5, 2, 1.5, 4.5, 3);
+  const std::vector<float> c = raster.coverage(std::vector<Polygon>{box(-2, 0, 9, 2)});
+  EXPECT_FLOAT_EQ(at(c, 5, 0, 0), 1.0f);
+  EXPECT_FLOAT_EQ(at(c, 5, 4, 0), 0.5f);
+  EXPECT_NEAR(total(c), 4.5 * 2, 1e-6);
+}
+
+TEST(Sprite, ShapesLieOverEachOtherInOrderWithTheirCoverageAsOpacity) {
+  const VectorArt art{4, 2, {{kWhite, {box(0, 0, 4, 2)}}, {kBlack, {box(1, 0, 2.5, 2)}}}};
+  const Sprite sprite(art, 1.0);
+  ASSERT_EQ(sprite.width(), 4);
+  EXPECT_EQ(sprite.at(0, 0), 0xffffffffu);
+  EXPECT_EQ(sprite.at(1, 0), 0xff000000u);
+  EXPECT_EQ(sprite.at(2, 0), 0xff808080u) << "half black over white";
+  EXPECT_EQ(sprite.at(3, 0), 0xffffffffu);
+}
+
+TEST(Sprite, WhatNoShapeCoversIsSeeThroughAndCostsNothing) {
+  const VectorArt art{10, 3, {{kBlack, {box(3, 1, 5.5, 2)}}}};
+  const Sprite sprite(art, 2.0);
+  ASSERT_EQ(sprite.width(), 20);
+  ASSERT_EQ(sprite.height(), 6);
+  EXPECT_EQ(sprite.span(0).end, 0) << "an empty row holds nothing";
+  EXPECT_EQ(sprite.span(2).first, 6);
+  EXPECT_EQ(sprite.span(2).end, 11);
+  EXPECT_EQ(sprite.at(5, 2), 0u);
+  EXPECT_EQ(sprite.at(10, 2) >> 24, 255u);
+}
+
+TEST(Sprite, APartlyCoveredPixelBlendsWithWhatLiesBeneath) {
+  const std::uint32_t grey = 0xfff0f0f0u;
+  EXPECT_EQ(laidOver(0u, grey), grey);
+  EXPECT_EQ(laidOver(0xff0087ffu, grey), 0xff0087ffu);
+  // Half-covered blue (premultiplied: half of each channel) over the board's grey.
+  const std::uint32_t halfBlue = 0x80004480u;
+  const std::uint32_t mixed = laidOver(halfBlue, grey);
+  EXPECT_EQ((mixed >> 16) & 0xff, 0x00u + (0xf0u * 127 + 127) / 255);
+  EXPECT_EQ(mixed & 0xff, 0x80u + (0xf0u * 127 + 127) / 255);
+  EXPECT_EQ(mixed >> 24, 0xffu);
+}
+
+}  // namespace
+}  // namespace avl::platform

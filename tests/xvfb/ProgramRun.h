@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace avl::xvfb {
+
+// The program started as a user or a script starts it, with what it wrote and how it ended.
+struct ProgramRun {
+  bool finished = false;
+  bool crashed = false;
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// Runs the board program with the arguments, without the environment variables `unset` and
+// with those of `set`, and waits for it to end.
+ProgramRun runProgram(const QStringList& arguments, const QStringList& unset = {},
+                      const QList<QPair<QString, QString>>& set = {});
+
+}  // namespace avl::xvfb
