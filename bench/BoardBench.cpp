@@ -6,8 +6,8 @@
 #include "art/Bmp.h"
 #include "art/Outlines.h"
 #include "art/StoredPictures.h"
-#include "platform/Sprite.h"
 #include "platform/Clock.h"
+#include "platform/Sprite.h"
 
 namespace {
 

@@ -8,13 +8,16 @@ void Application::resizeClient(int width, int height) {
   if (width == clientWidth_ && height == clientHeight_) return;
   clientWidth_ = width;
   clientHeight_ = height;
-  frame_.resize(scale_.frameExtent(width), scale_.frameExtent(height));
-  form_.Invalidate({0, 0, width, height});
+  fitFrame();
 }
 
 void Application::setScale(double scale) {
   if (scale == scale_.factor()) return;
   scale_ = platform::DeviceScale(scale);
+  fitFrame();
+}
+
+void Application::fitFrame() {
   frame_.resize(scale_.frameExtent(clientWidth_), scale_.frameExtent(clientHeight_));
   form_.Invalidate({0, 0, clientWidth_, clientHeight_});
 }

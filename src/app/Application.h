@@ -47,6 +47,9 @@ class Application {
   void choose(platform::TMenuItem& item) { item.Click(); }
 
  private:
+  // The frame takes the client area's device size; all of it is painted on the next repaint.
+  void fitFrame();
+
   TForm1 form_;
   platform::InputRouter input_;
   platform::FrameBuffer frame_;

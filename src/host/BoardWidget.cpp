@@ -84,7 +84,6 @@ void BoardWidget::followDevicePixelRatio() {
   const double ratio = devicePixelRatioF();
   if (ratio == board_.scale().factor() || !(ratio > 0)) return;
   board_.setScale(ratio);
-  board_.repaint();
   update();
 }
 
@@ -96,16 +95,28 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // The screen, and with it the device pixel ratio, can change between two paints: the window
   // moved to another screen, or the screen's scale was changed.
   followDevicePixelRatio();
+  // What a new size or scale left to paint is painted now, once, however often the window was
+  // resized before it was shown.
+  const double ratio = board_.scale().factor();
+  for (const platform::Rect& area : board_.repaint()) {
+    const QRect shownArea = showing(area, ratio);
+    if (!event->region().contains(shownArea)) update(shownArea);
+  }
   QPainter painter(this);
-  const QImage frame = frameView(board_.frame(), board_.scale().factor());
   painter.setClipRegion(event->region());
-  painter.drawImage(QPointF(0, 0), frame);
+  // The frame's device pixels go to the screen's device pixels as they are: undoing the
+  // painter's scale to device pixels lets Qt copy them instead of resampling them.
+  const double scale = board_.scale().factor();
+  painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+  painter.drawImage(QPointF(0, 0), frameView(board_.frame(), 1));
+  painter.end();
+  emit framePainted();
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {
   board_.setScale(devicePixelRatioF());
   board_.resizeClient(event->size().width(), event->size().height());
-  showChanges();
+  update();
 }
 
 platform::PointerPosition BoardWidget::pointerOf(const QMouseEvent& event) const {

@@ -28,6 +28,10 @@ class BoardWidget : public QWidget {
   QImage frameImage() const;
   const HintWindow& hintWindow() const { return hint_; }
 
+ signals:
+  // A frame has been painted on the screen.
+  void framePainted();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include <QImage>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
 
 #include "app/Snapshot.h"
+#include "host/PngFile.h"
 
 namespace avl::host {
 
@@ -19,10 +18,6 @@ int cannotWrite(const std::string& path, const QString& reason) {
                reason.toLocal8Bit().constData());
   return 1;
 }
-
-// PNG is compressed lightly: layouts are large flat areas, and a lecturer exporting at scale 3
-// should not wait for the last few per cent.
-constexpr int kPngQuality = 80;
 
 }  // namespace
 
@@ -36,29 +31,22 @@ int exportLayout(const app::Options& options) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return cannotWrite(options.outputPath, file.errorString());
 
+  std::string bytes;
   if (options.format == app::Options::PictureFormat::Svg) {
     const std::optional<std::string> drawing =
         app::layoutDrawing(options.exportCaption, scale, area);
     if (!drawing) return 2;  // the command line was checked against the menu already
-    if (file.write(drawing->data(), static_cast<qint64>(drawing->size())) !=
-        static_cast<qint64>(drawing->size()))
-      return cannotWrite(options.outputPath, file.errorString());
+    bytes = *drawing;
   } else {
     const std::optional<platform::FrameBuffer> picture =
         app::layoutPicture(options.exportCaption, scale, area);
     if (!picture) return 2;
-    const QImage image(reinterpret_cast<const uchar*>(picture->data()), picture->width(),
-                       picture->height(), static_cast<qsizetype>(picture->bytesPerLine()),
-                       QImage::Format_RGB32);
-    QImageWriter writer(&file, "png");
-    writer.setQuality(kPngQuality);
-    if (!writer.write(image)) {
-      const QString reason =
-          file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-      file.cancelWriting();
-      return cannotWrite(options.outputPath, reason);
-    }
+    const std::vector<std::uint8_t> png = encodePng(*picture);
+    bytes.assign(png.begin(), png.end());
   }
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+      static_cast<qint64>(bytes.size()))
+    return cannotWrite(options.outputPath, file.errorString());
   if (!file.commit()) return cannotWrite(options.outputPath, file.errorString());
   return 0;
 }

@@ -2,40 +2,10 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
-
-#include "app/Application.h"
 #include "app/CommandLine.h"
-#include "host/DesktopIdentity.h"
-#include "host/DisplayCheck.h"
 #include "host/Export.h"
-#include "host/MainWindow.h"
+#include "host/OpenWindow.h"
 #include "host/ToolkitOptions.h"
-#include "platform/Clock.h"
-
-namespace {
-
-int openWindow(const avl::app::Options& options) {
-  avl::host::useScale(options.scale);
-  std::vector<std::string> toolkitArguments = options.toolkitArguments;
-  std::vector<char*> argv;
-  for (std::string& argument : toolkitArguments) argv.push_back(argument.data());
-  int argc = static_cast<int>(argv.size());
-  argv.push_back(nullptr);
-
-  avl::host::DisplayCheck displayCheck(avl::host::displayArgument(options.toolkitArguments));
-  QApplication qt(argc, argv.data());
-  displayCheck.connected();
-  avl::host::identifyAsDesktopApplication();
-
-  const avl::platform::SteadyClock clock;
-  avl::app::Application board(clock);
-  avl::host::MainWindow window(board, clock);
-  window.showCentred();
-  return QApplication::exec();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv, argv + argc);
@@ -58,5 +28,5 @@ int main(int argc, char* argv[]) {
     case avl::app::Options::Action::OpenWindow:
       break;
   }
-  return openWindow(options);
+  return avl::host::openWindow(options);
 }

@@ -7,7 +7,9 @@ namespace avl::platform {
 void FrameBuffer::resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  words_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), word(kBlack));
+  // Whoever resizes a frame paints all of it before showing it, so the words keep whatever they
+  // held (new ones are 0): setting them to any colour would be work thrown away.
+  words_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 
 Rgb FrameBuffer::pixel(int x, int y) const {

@@ -17,6 +17,8 @@ class FrameBuffer {
   FrameBuffer() = default;
   FrameBuffer(int width, int height) { resize(width, height); }
 
+  // A frame of the new size, to be painted whole before it is shown: its words are left as
+  // they come.
   void resize(int width, int height);
 
   int width() const { return width_; }

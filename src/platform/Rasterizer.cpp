@@ -36,8 +36,18 @@ std::vector<Rasterizer::Edge> Rasterizer::edgesOf(std::span<const Polygon> polyg
 std::vector<float> Rasterizer::coverage(std::span<const Polygon> polygons) const {
   const auto w = static_cast<std::size_t>(width_);
   std::vector<float> out(w * static_cast<std::size_t>(height_), 0.0f);
+  coverRows(polygons, [&](int y, int first, int end, const float* values) {
+    std::copy(values, values + (end - first),
+              out.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w +
+                                                        static_cast<std::size_t>(first)));
+  });
+  return out;
+}
+
+void Rasterizer::coverRows(std::span<const Polygon> polygons, const RowVisitor& row) const {
+  const auto w = static_cast<std::size_t>(width_);
   const std::vector<Edge> edges = edgesOf(polygons);
-  if (edges.empty() || width_ == 0) return out;
+  if (edges.empty() || width_ == 0) return;
 
   double top = edges.front().y0, bottom = edges.front().y1;
   for (const Edge& e : edges) {
@@ -58,12 +68,18 @@ std::vector<float> Rasterizer::coverage(std::span<const Polygon> polygons) const
   std::vector<double> whole(w + 1);
   constexpr double kLineWeight = 1.0 / kSubRows;
 
+  std::vector<float> line(w);
+  std::size_t rowFirst = w;  // the columns the row's spans reach
+  std::size_t rowEnd = 0;
+
   const auto addSpan = [&](double from, double to) {
     from = std::max(from, 0.0);
     to = std::min(to, limitX_);
     if (to <= from) return;
     const auto first = static_cast<std::size_t>(from);
     const auto last = static_cast<std::size_t>(to);  // the pixel holding the span's end
+    rowFirst = std::min(rowFirst, first);
+    rowEnd = std::max(rowEnd, std::min(last + 1, w));
     if (first == last) {
       share[first] += (to - from) * kLineWeight;
       return;
@@ -74,12 +90,11 @@ std::vector<float> Rasterizer::coverage(std::span<const Polygon> polygons) const
     if (last < w) share[last] += (to - static_cast<double>(last)) * kLineWeight;
   };
 
-  for (int row = firstRow; row <= lastRow; ++row) {
-    std::fill(share.begin(), share.end(), 0.0);
-    std::fill(whole.begin(), whole.end(), 0.0);
-    bool touched = false;
+  for (int y0 = firstRow; y0 <= lastRow; ++y0) {
+    rowFirst = w;
+    rowEnd = 0;
     for (int sub = 0; sub < kSubRows; ++sub) {
-      const double y = row + (sub + 0.5) * kLineWeight;
+      const double y = y0 + (sub + 0.5) * kLineWeight;
       if (y >= limitY_) break;
       crossings.clear();
       for (const Edge& e : edges) {
@@ -95,17 +110,20 @@ std::vector<float> Rasterizer::coverage(std::span<const Polygon> polygons) const
         winding += crossings[i].winding;
         if (winding != 0) addSpan(crossings[i].x, crossings[i + 1].x);
       }
-      touched = true;
     }
-    if (!touched) continue;
-    float* line = out.data() + static_cast<std::size_t>(row) * w;
+    if (rowFirst >= rowEnd) continue;
     double running = 0;
-    for (std::size_t x = 0; x < w; ++x) {
+    for (std::size_t x = rowFirst; x < rowEnd; ++x) {
       running += whole[x];
       line[x] = static_cast<float>(std::clamp(running + share[x], 0.0, 1.0));
     }
+    row(y0, static_cast<int>(rowFirst), static_cast<int>(rowEnd), line.data() + rowFirst);
+    // Only what this row touched needs clearing for the next.
+    std::fill(share.begin() + static_cast<std::ptrdiff_t>(rowFirst),
+              share.begin() + static_cast<std::ptrdiff_t>(rowEnd) + 1, 0.0);
+    std::fill(whole.begin() + static_cast<std::ptrdiff_t>(rowFirst),
+              whole.begin() + static_cast<std::ptrdiff_t>(rowEnd) + 1, 0.0);
   }
-  return out;
 }
 
 }  // namespace avl::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,11 @@ class Rasterizer {
 
   // Coverage of the union of the polygons, 0 to 1, row by row from the top.
   std::vector<float> coverage(std::span<const Polygon> polygons) const;
+
+  // The same, row by row, for the rows the union touches only: `row(y, first, end, values)`
+  // gets the coverage of columns first to end - 1, values[0] being that of column first.
+  using RowVisitor = std::function<void(int y, int first, int end, const float* values)>;
+  void coverRows(std::span<const Polygon> polygons, const RowVisitor& row) const;
 
  private:
   struct Edge {

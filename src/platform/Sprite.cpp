@@ -7,36 +7,50 @@
 
 namespace avl::platform {
 
+namespace {
+
+// Rounded to the nearest step; every value here is 0 or more.
+std::uint32_t byte(float v) {
+  return std::min(static_cast<std::uint32_t>(v + 0.5f), std::uint32_t{255});
+}
+
+// One shape's colour, `covered` of the pixel, laid over what the shapes before it left there.
+std::uint32_t laidOnto(std::uint32_t beneath, Rgb colour, float covered) {
+  const float keep = 1 - covered;
+  const auto channel = [&](int shift, std::uint8_t value) {
+    return covered * value + keep * static_cast<float>((beneath >> shift) & 0xffu);
+  };
+  const std::uint32_t a = byte(covered * 255 + keep * static_cast<float>(beneath >> 24));
+  if (a == 0) return 0;
+  // A premultiplied channel never exceeds the opacity, whatever the rounding did.
+  const auto word = [&](int shift, std::uint8_t value) {
+    return std::min(byte(channel(shift, value)), a) << shift;
+  };
+  return (a << 24) | word(16, colour.r) | word(8, colour.g) | word(0, colour.b);
+}
+
+}  // namespace
+
 Sprite::Sprite(const VectorArt& art, double scale)
     : width_(static_cast<int>(std::ceil(art.width * scale))),
-      height_(static_cast<int>(std::ceil(art.height * scale))) {
-  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  // Premultiplied colour and opacity while the shapes are laid one over the other.
-  std::vector<float> red(count), green(count), blue(count), alpha(count);
+      height_(static_cast<int>(std::ceil(art.height * scale))),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
   const Rasterizer raster(width_, height_, scale, art.width * scale, art.height * scale);
   for (const FilledShape& shape : art.shapes) {
-    const std::vector<float> covered = raster.coverage(shape.polygons);
-    for (std::size_t i = 0; i < count; ++i) {
-      const float c = covered[i];
-      if (c == 0) continue;
-      const float keep = 1 - c;
-      red[i] = c * shape.colour.r + keep * red[i];
-      green[i] = c * shape.colour.g + keep * green[i];
-      blue[i] = c * shape.colour.b + keep * blue[i];
-      alpha[i] = c + keep * alpha[i];
-    }
-  }
-  const auto byte = [](float v) {
-    return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L));
-  };
-  pixels_.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t a = byte(alpha[i] * 255);
-    // A premultiplied channel never exceeds the opacity, whatever the rounding did.
-    const auto channel = [&](float v) { return std::min(byte(v), a); };
-    pixels_[i] =
-        a == 0 ? 0u
-               : (a << 24) | (channel(red[i]) << 16) | (channel(green[i]) << 8) | channel(blue[i]);
+    raster.coverRows(shape.polygons, [&](int y, int first, int end, const float* covered) {
+      std::uint32_t* line = pixels_.data() + static_cast<std::size_t>(y) *
+                                                 static_cast<std::size_t>(width_);
+      const std::uint32_t solid = 0xff000000u | (std::uint32_t{shape.colour.r} << 16) |
+                                  (std::uint32_t{shape.colour.g} << 8) | shape.colour.b;
+      for (int x = first; x < end; ++x) {
+        const float c = covered[x - first];
+        // Most covered pixels are covered whole: the colour itself, whatever lay beneath.
+        if (c == 1)
+          line[x] = solid;
+        else if (c != 0)
+          line[x] = laidOnto(line[x], shape.colour, c);
+      }
+    });
   }
   findSpans();
 }

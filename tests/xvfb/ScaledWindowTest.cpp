@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -35,9 +36,27 @@ struct Launch {
   const char* name;
   QStringList arguments;
   QList<QPair<QString, QString>> environment;
+  int desktopDpi = 0;  // the desktop's own setting (Xft.dpi), as KDE and GNOME make it; 0: none
 };
 
-class ScaledWindow : public ::testing::TestWithParam<Launch> {};
+class ScaledWindow : public ::testing::TestWithParam<Launch> {
+ protected:
+  void SetUp() override {
+    const int dpi = GetParam().desktopDpi;
+    if (dpi == 0) return;
+    QFile resources(folder.filePath("resources"));
+    ASSERT_TRUE(resources.open(QIODevice::WriteOnly));
+    resources.write(QByteArray("Xft.dpi: ") + QByteArray::number(dpi) + "\n");
+    resources.close();
+    runTool("xrdb", {"-merge", resources.fileName()});
+    ASSERT_TRUE(runTool("xrdb", {"-query"}).contains(QString::number(dpi)));
+  }
+  void TearDown() override {
+    if (GetParam().desktopDpi != 0) runTool("xrdb", {"-remove"});
+  }
+
+  QTemporaryDir folder;
+};
 
 // Whether the scale comes from the projector launcher or from Qt's own setting, the window has
 // its outer size in logical pixels, is centred, and shows the board at the screen's resolution:
@@ -90,10 +109,14 @@ TEST_P(ScaledWindow, ShowsTheBoardAtDeviceResolution) {
   EXPECT_EQ(board.close(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScaledWindow, ScaledWindow,
-                         ::testing::Values(Launch{"projectorLauncher", {"--scale", "2"}, {}},
-                                           Launch{"qtScaleFactor", {}, {{"QT_SCALE_FACTOR", "2"}}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ScaledWindow, ScaledWindow,
+    ::testing::Values(Launch{"projectorLauncher", {"--scale", "2"}, {}},
+                      Launch{"qtScaleFactor", {}, {{"QT_SCALE_FACTOR", "2"}}},
+                      Launch{"desktopAt192Dpi", {}, {}, 192},
+                      // The launcher's scale holds whatever the desktop's own setting is.
+                      Launch{"projectorLauncherOnA144DpiDesktop", {"--scale", "2"}, {}, 144}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // For the README: a part of the palette at scale 1 enlarged, beside the same part at scale 2.
 TEST(ScaledWindowPicture, ScaleOneEnlargedBesideScaleTwo) {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up to the first painted frame at display scales 1, 2 and 3: the board against a bare Qt
+# window with the same menu at the same scale, whole processes timed side by side on a virtual
+# X display. Prints the median of each and their ratio.
+#
+# Usage: bench/startup.sh [build folder, default build/release] [runs, default 21]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+runs=${2:-21}
+bench=$build/bench/avl_startup_bench
+[[ -x $bench ]] || { echo "build $bench first (cmake --build --preset release)"; exit 1; }
+
+measure() {
+  cat <<'INNER' >"$workdir/measure.sh"
+#!/usr/bin/env bash
+set -euo pipefail
+bench=$1; runs=$2
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+for scale in 1 2 3; do
+  : >"$TMPDIR/board"; : >"$TMPDIR/bare"
+  for ((i = 0; i < runs; i++)); do
+    for mode in board bare; do
+      start=$(date +%s%N)
+      "$bench" "$mode" --scale "$scale" >/dev/null 2>&1
+      end=$(date +%s%N)
+      echo $(((end - start) / 1000)) >>"$TMPDIR/$mode"
+    done
+  done
+  board=$(median <"$TMPDIR/board"); bare=$(median <"$TMPDIR/bare")
+  awk -v s="$scale" -v a="$board" -v b="$bare" 'BEGIN {
+    printf "scale %s  board %7.1f ms  bare window %7.1f ms  ratio %.3f\n", s, a / 1000, b / 1000, a / b }'
+done
+INNER
+  chmod +x "$workdir/measure.sh"
+  TMPDIR=$workdir XVFB_SCREEN=3000x2400x24 tests/xvfb/run-under-xvfb.sh "$workdir/measure.sh" "$bench" "$runs"
+}
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+echo "start-up to the first painted frame, median of $runs runs each:"
+measure

@@ -1,0 +1,40 @@
+#include "host/OpenWindow.h"
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "app/Application.h"
+#include "host/DesktopIdentity.h"
+#include "host/DisplayCheck.h"
+#include "host/MainWindow.h"
+#include "host/ToolkitOptions.h"
+#include "platform/Clock.h"
+
+namespace avl::host {
+
+int openWindow(const app::Options& options, const std::function<void()>& afterFirstFrame) {
+  useScale(options.scale);
+  std::vector<std::string> toolkitArguments = options.toolkitArguments;
+  std::vector<char*> argv;
+  for (std::string& argument : toolkitArguments) argv.push_back(argument.data());
+  int argc = static_cast<int>(argv.size());
+  argv.push_back(nullptr);
+
+  DisplayCheck displayCheck(displayArgument(options.toolkitArguments));
+  QApplication qt(argc, argv.data());
+  displayCheck.connected();
+  identifyAsDesktopApplication();
+
+  const platform::SteadyClock clock;
+  app::Application board(clock);
+  MainWindow window(board, clock);
+  if (afterFirstFrame)
+    QObject::connect(&window.board(), &BoardWidget::framePainted, &window, afterFirstFrame,
+                     Qt::SingleShotConnection);
+  window.showCentred();
+  return QApplication::exec();
+}
+
+}  // namespace avl::host
