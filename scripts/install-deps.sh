@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running, testing or packaging the board needs and
-# that the machine lacks. Usage: scripts/install-deps.sh [run|test|package]... (default: test)
+# that the machine lacks. Usage: scripts/install-deps.sh [run|test|web|package]... (default: test)
 # Quiet: one line names what it installs; apt's own output goes to build/install-deps.log, which
 # is named when something fails.
 set -euo pipefail
@@ -10,19 +10,28 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fo
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
                desktop-file-utils appstream groff-base)
 package_packages=(dpkg-dev file lintian)
+# The web page: Emscripten builds it, and GoogleTest's sources for the core's tests under node;
+# the browser tests show it in Chromium. Any node and npm will do; Debian's where there is none.
+web_packages=(cmake ninja-build emscripten googletest)
 
-packages=("${build_packages[@]}")
+packages=()
 for set in "${@:-test}"; do
   case "$set" in
-    run) ;;
-    test) packages+=("${test_packages[@]}") ;;
-    package) packages+=("${package_packages[@]}") ;;
-    *) echo "install-deps.sh: no package set '$set' (run, test, package)" >&2; exit 2 ;;
+    run) packages+=("${build_packages[@]}") ;;
+    test) packages+=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" chromium) ;;
+    web) packages+=("${web_packages[@]}") ;;
+    package) packages+=("${build_packages[@]}" "${package_packages[@]}") ;;
+    *) echo "install-deps.sh: no package set '$set' (run, test, web, package)" >&2; exit 2 ;;
   esac
+  if [[ "$set" == test || "$set" == web ]]; then
+    if ! command -v node >/dev/null; then packages+=(nodejs); fi
+    if ! command -v npm >/dev/null; then packages+=(npm); fi
+  fi
 done
 
 missing=()
 for package in "${packages[@]}"; do
+  if [[ " ${missing[*]} " == *" $package "* ]]; then continue; fi
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: once in the debug build and once
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors. Then builds the
-# Debian package, checks it with lintian, installs it, starts it from its menu entry and purges
-# it again.
+# with AddressSanitizer and UndefinedBehaviorSanitizer; then the web page, the core's tests under
+# node and the browser tests. Warnings are errors. Last it builds the Debian package, checks it
+# with lintian, installs it, starts it from its menu entry and purges it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +13,8 @@ for preset in debug asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+echo "== web"
+scripts/web.sh test
 
 echo "== package"
 scripts/package.sh

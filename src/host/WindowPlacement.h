@@ -5,13 +5,14 @@
 #include <QRect>
 #include <QSize>
 
+#include "app/ClientArea.h"
+
 namespace avl::host {
 
 // The window's outer size, frame, title bar and menu bar included.
 inline constexpr QSize kOuterSize{900, 700};
-// What the client area below the menu bar must show at least: the palette, the divider and
-// every case layout.
-inline constexpr QSize kMinimumBoardSize{844, 633};
+// What the client area below the menu bar must show at least.
+inline constexpr QSize kMinimumBoardSize{app::kMinimumClientWidth, app::kMinimumClientHeight};
 
 // The outer top-left corner at the first showing: centred on the screen, half the free width
 // and height rounded down, never left of or above the screen's corner.

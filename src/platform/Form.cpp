@@ -1,7 +1,5 @@
 #include "platform/Form.h"
 
-#include <ranges>
-
 namespace avl::platform {
 
 void TForm::adopt(std::unique_ptr<TControl> control) {
@@ -18,7 +16,9 @@ TComponent* TForm::FindComponent(std::string_view name) const {
 }
 
 TControl* TForm::ControlAtPos(Point p, bool AllowDisabled) const {
-  for (TControl* control : std::views::reverse(controls_)) {
+  // Topmost first: the last control in stacking order lies on top.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* control = *it;
     if (!control->Visible || (!control->Enabled && !AllowDisabled)) continue;
     if (control->BoundsRect().contains(p)) return control;
   }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The board as one web page: installs what is missing and writes build/web/avl-board.html, one
+# self-contained file to open in any browser, from disk, with no server and no network.
+#
+# Usage: scripts/web.sh          builds the page
+#        scripts/web.sh test     also runs the core's tests compiled to WebAssembly under node,
+#                                compares them with the native run, and runs the browser tests
+#                                (needs the native debug build, which scripts/test.sh makes first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode="${1:-page}"
+scripts/install-deps.sh "$([[ "$mode" == test ]] && echo test || echo web)"
+cmake --preset web >/dev/null
+if [[ "$mode" != test ]]; then
+  cmake --build --preset web --target avl-board-page
+  echo "The board as a web page: $PWD/build/web/avl-board.html"
+  exit 0
+fi
+
+cmake --build --preset web
+ls -l build/web/avl-board.html
+ctest --preset web
+cmake --preset debug >/dev/null
+cmake --build --preset debug --target avl_core_tests avl-web-reference-frame
+node tests/web/compare-suites.mjs build/debug/tests/avl_core_tests build/web/tests/avl_core_tests.js
+npm ci --no-audit --no-fund
+node --test --test-timeout=300000 tests/web/

@@ -1,0 +1,249 @@
+// The board's C interface for the page: one running board, events in, and after each event what
+// the page shows (the changed areas of the frame, the pointer shape, the hint and when to look
+// again). Plain functions over numbers keep the module small and every call cheap.
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/ClientArea.h"
+#include "web/MenuJson.h"
+#include "web/PageClock.h"
+#include "web/RgbaFrame.h"
+
+namespace {
+
+using avl::platform::Button;
+using avl::platform::Key;
+using avl::platform::PointerArea;
+using avl::platform::PointerPosition;
+using avl::platform::TCursor;
+
+struct Session {
+  avl::web::PageClock clock;
+  avl::app::Application board{clock};
+  avl::web::RgbaFrame canvas;
+  std::vector<std::int32_t> changed;  // x, y, width, height of each area changed by the repaint
+  std::string menu = avl::web::menuJson(*board.form().Menu);
+};
+
+std::unique_ptr<Session> session;
+
+avl::app::Application& board() {
+  return session->board;
+}
+
+// The codes the page uses; they are spelled out in the page's abi-codes.js.
+PointerArea areaOf(int code) {
+  switch (code) {
+    case 0:
+      return PointerArea::Client;
+    case 1:
+      return PointerArea::WindowFrame;
+    default:
+      return PointerArea::Outside;
+  }
+}
+
+Button buttonOf(int code) {
+  switch (code) {
+    case 0:
+      return Button::Left;
+    case 1:
+      return Button::Right;
+    case 2:
+      return Button::Middle;
+    default:
+      return Button::Other;
+  }
+}
+
+Key keyOf(int code) {
+  switch (code) {
+    case 0:
+      return Key::Escape;
+    case 1:
+      return Key::Control;
+    default:
+      return Key::Other;
+  }
+}
+
+int cursorCode(TCursor cursor) {
+  switch (cursor) {
+    case TCursor::crDrag:
+      return 1;
+    case TCursor::crNoDrop:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+// A device position (device pixels from the board's origin) on the board pixel that holds it.
+PointerPosition pointerAt(double x, double y, int area) {
+  return {board().scale().boardPixel(x, y), areaOf(area)};
+}
+
+// The canvas takes the frame's size: the client area in device pixels.
+void fitCanvas() {
+  const avl::platform::FrameBuffer& frame = board().frame();
+  if (frame.width() != session->canvas.width() || frame.height() != session->canvas.height())
+    session->canvas.resize(frame.width(), frame.height());
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void avl_start() {
+  session = std::make_unique<Session>();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* avl_caption() {
+  return board().form().Caption.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* avl_menu() {
+  return session->menu.c_str();
+}
+
+// The smallest client area that shows the whole board, in board pixels.
+EMSCRIPTEN_KEEPALIVE int avl_minimum_client_width() {
+  return avl::app::kMinimumClientWidth;
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_minimum_client_height() {
+  return avl::app::kMinimumClientHeight;
+}
+
+// The client area's size in board pixels.
+EMSCRIPTEN_KEEPALIVE void avl_resize(int width, int height) {
+  board().resizeClient(width, height);
+  fitCanvas();
+}
+
+// Device pixels per board pixel: the screen's pixel ratio, with the browser's zoom.
+EMSCRIPTEN_KEEPALIVE void avl_set_scale(double scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) return;
+  board().setScale(scale);
+  fitCanvas();
+}
+
+// Pointer positions come in device pixels from the board's origin, the area as the page sees it.
+EMSCRIPTEN_KEEPALIVE void avl_pointer_moved(double x, double y, int area, unsigned shift) {
+  board().input().pointerMoved(pointerAt(x, y, area), shift);
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_pointer_left() {
+  board().input().pointerLeft();
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_button_pressed(int button, double x, double y, int area,
+                                             unsigned shift) {
+  board().input().buttonPressed(buttonOf(button), pointerAt(x, y, area), shift);
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_button_released(int button, double x, double y, int area) {
+  board().input().buttonReleased(buttonOf(button), pointerAt(x, y, area));
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_key_pressed(int key) {
+  board().input().keyPressed(keyOf(key));
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_key_released(int key) {
+  board().input().keyReleased(keyOf(key));
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_other_input() {
+  board().input().otherInput();
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_capture_lost() {
+  board().input().captureLost();
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_tick() {
+  board().input().tick();
+}
+
+// Runs the command of the menu item with this name; 0 when there is no such item.
+EMSCRIPTEN_KEEPALIVE int avl_choose(const char* name) {
+  auto* item = dynamic_cast<avl::platform::TMenuItem*>(board().form().FindComponent(name));
+  if (!item) return 0;
+  board().choose(*item);
+  return 1;
+}
+
+// Paints what changed since the last repaint and converts it for the canvas; returns how many
+// areas changed (their rectangles, in device pixels, at avl_changed_areas).
+EMSCRIPTEN_KEEPALIVE int avl_repaint() {
+  session->changed.clear();
+  for (const avl::platform::Rect& area : board().repaint()) {
+    session->canvas.convert(board().frame(), area);
+    session->changed.insert(session->changed.end(), {area.left, area.top, area.width, area.height});
+  }
+  return static_cast<int>(session->changed.size() / 4);
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* avl_changed_areas() {
+  return session->changed.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* avl_canvas_bytes() {
+  return session->canvas.bytes();
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_canvas_width() {
+  return session->canvas.width();
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_canvas_height() {
+  return session->canvas.height();
+}
+
+// 0 the default arrow, 1 the drag shape, 2 the no-drop shape.
+EMSCRIPTEN_KEEPALIVE int avl_cursor() {
+  return cursorCode(board().input().cursor());
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_dragging() {
+  return board().input().dragging() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_holds_pointer() {
+  return board().input().holdsPointer() ? 1 : 0;
+}
+
+// The open hint's text, or an empty string when none is open.
+EMSCRIPTEN_KEEPALIVE const char* avl_hint_text() {
+  const auto& shown = board().input().hints().shown();
+  return shown ? shown->text.c_str() : "";
+}
+
+// Where the pointer was when the hint opened, in board pixels.
+EMSCRIPTEN_KEEPALIVE int avl_hint_x() {
+  const auto& shown = board().input().hints().shown();
+  return shown ? shown->at.x : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_hint_y() {
+  const auto& shown = board().input().hints().shown();
+  return shown ? shown->at.y : 0;
+}
+
+// Milliseconds until avl_tick has something to do, or -1 when nothing is due.
+EMSCRIPTEN_KEEPALIVE int avl_tick_wait_ms() {
+  const auto deadline = board().input().hints().nextDeadline();
+  if (!deadline) return -1;
+  const auto wait = (*deadline - session->clock.now()).count();
+  return wait > 0 ? static_cast<int>(wait) : 0;
+}
+
+}  // extern "C"

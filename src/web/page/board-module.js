@@ -1,0 +1,139 @@
+// The running board in its WebAssembly module, behind plain methods. Every method that hands
+// the board an event changes only the board; the page shows the result afterwards
+// (see showChanges in main.js).
+
+export class Board {
+  constructor(module) {
+    this.module = module;
+    module._avl_start();
+  }
+
+  caption() {
+    return this.module.UTF8ToString(this.module._avl_caption());
+  }
+
+  // The menu bar's item tree: [{name, caption, items?}, ...].
+  menu() {
+    return JSON.parse(this.module.UTF8ToString(this.module._avl_menu()));
+  }
+
+  minimumClientSize() {
+    return {
+      width: this.module._avl_minimum_client_width(),
+      height: this.module._avl_minimum_client_height(),
+    };
+  }
+
+  resize(width, height) {
+    this.module._avl_resize(width, height);
+  }
+
+  setScale(scale) {
+    this.module._avl_set_scale(scale);
+  }
+
+  pointerMoved(x, y, area, shift) {
+    this.module._avl_pointer_moved(x, y, area, shift);
+  }
+
+  pointerLeft() {
+    this.module._avl_pointer_left();
+  }
+
+  buttonPressed(button, x, y, area, shift) {
+    this.module._avl_button_pressed(button, x, y, area, shift);
+  }
+
+  buttonReleased(button, x, y, area) {
+    this.module._avl_button_released(button, x, y, area);
+  }
+
+  keyPressed(key) {
+    this.module._avl_key_pressed(key);
+  }
+
+  keyReleased(key) {
+    this.module._avl_key_released(key);
+  }
+
+  otherInput() {
+    this.module._avl_other_input();
+  }
+
+  captureLost() {
+    this.module._avl_capture_lost();
+  }
+
+  tick() {
+    this.module._avl_tick();
+  }
+
+  // Runs the command of the menu item with this name.
+  choose(name) {
+    return this.module.ccall('avl_choose', 'number', ['string'], [name]) === 1;
+  }
+
+  // Paints what changed; returns the changed areas as [x, y, width, height] in canvas (device)
+  // pixels.
+  repaint() {
+    const count = this.module._avl_repaint();
+    if (count === 0) return [];
+    const first = this.module._avl_changed_areas() >> 2;
+    const words = this.module.HEAP32;
+    const areas = [];
+    for (let i = 0; i < count; ++i) {
+      const at = first + 4 * i;
+      areas.push([words[at], words[at + 1], words[at + 2], words[at + 3]]);
+    }
+    return areas;
+  }
+
+  // The canvas pixels as the canvas takes them, read straight from the module's memory.
+  canvasPixels() {
+    const width = this.module._avl_canvas_width();
+    const height = this.module._avl_canvas_height();
+    const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer,
+                                        this.module._avl_canvas_bytes(), width * height * 4);
+    return { width, height, bytes };
+  }
+
+  cursor() {
+    return this.module._avl_cursor();
+  }
+
+  dragging() {
+    return this.module._avl_dragging() !== 0;
+  }
+
+  holdsPointer() {
+    return this.module._avl_holds_pointer() !== 0;
+  }
+
+  // The open hint, or null.
+  hint() {
+    const text = this.module.UTF8ToString(this.module._avl_hint_text());
+    if (!text) return null;
+    return { text, x: this.module._avl_hint_x(), y: this.module._avl_hint_y() };
+  }
+
+  // Milliseconds until tick() has something to do, or -1.
+  tickWaitMs() {
+    return this.module._avl_tick_wait_ms();
+  }
+}
+
+// The board's WebAssembly, carried in the page gzip-compressed and in base64.
+async function inlinedWasm() {
+  const text = document.getElementById('board-wasm').textContent;
+  const packed = atob(text);
+  const bytes = new Uint8Array(packed.length);
+  for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+  const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(unpacked).arrayBuffer();
+}
+
+// The module's script defines createBoardModule as a page-wide name before this module runs.
+export async function loadBoard() {
+  const wasmBinary = await inlinedWasm();
+  return new Board(await globalThis.createBoardModule({ wasmBinary }));
+}

@@ -1,0 +1,132 @@
+// Plays an event script through the core, as the desktop program would get it, and writes the
+// frame that results, for the browser tests to hold the page's canvas against.
+//
+// Usage: avl-web-reference-frame <width> <height> <output.rgba> [scale]
+//   (the script on standard input; the size in board pixels, the frame in device pixels at the
+//   scale, 1 if left out)
+//
+// Script lines (form coordinates; the area is client, frame or outside, client if left out):
+//   choose <item name>            move <x> <y> [area]         leave
+//   press <button> <x> <y>        release <button> <x> <y> [area]
+//   key <key>                     keyup <key>                 capture-lost
+// with <button> left, right or middle and <key> escape, control or other.
+// The output holds the bytes R, G, B, A of each device pixel, row by row.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "support/FakeClock.h"
+
+namespace {
+
+using avl::platform::Button;
+using avl::platform::Key;
+using avl::platform::PointerArea;
+
+[[noreturn]] void fail(const std::string& message) {
+  std::fprintf(stderr, "avl-web-reference-frame: %s\n", message.c_str());
+  std::exit(2);
+}
+
+Button buttonNamed(const std::string& name) {
+  if (name == "left") return Button::Left;
+  if (name == "right") return Button::Right;
+  if (name == "middle") return Button::Middle;
+  fail("no button " + name);
+}
+
+Key keyNamed(const std::string& name) {
+  if (name == "escape") return Key::Escape;
+  if (name == "control") return Key::Control;
+  if (name == "other") return Key::Other;
+  fail("no key " + name);
+}
+
+PointerArea areaNamed(const std::string& name) {
+  if (name.empty() || name == "client") return PointerArea::Client;
+  if (name == "frame") return PointerArea::WindowFrame;
+  if (name == "outside") return PointerArea::Outside;
+  fail("no area " + name);
+}
+
+void play(avl::app::Application& board, const std::string& line) {
+  std::istringstream words(line);
+  std::string verb;
+  words >> verb;
+  avl::platform::InputRouter& input = board.input();
+  std::string name;
+  std::string area;
+  int x = 0;
+  int y = 0;
+  if (verb.empty()) {
+    return;
+  } else if (verb == "choose") {
+    words >> name;
+    auto* item = dynamic_cast<avl::platform::TMenuItem*>(board.form().FindComponent(name));
+    if (!item) fail("no menu item " + name);
+    board.choose(*item);
+  } else if (verb == "move") {
+    words >> x >> y >> area;
+    input.pointerMoved({{x, y}, areaNamed(area)});
+  } else if (verb == "press") {
+    words >> name >> x >> y;
+    input.buttonPressed(buttonNamed(name), {{x, y}, PointerArea::Client}, 0);
+  } else if (verb == "release") {
+    words >> name >> x >> y >> area;
+    input.buttonReleased(buttonNamed(name), {{x, y}, areaNamed(area)});
+  } else if (verb == "key") {
+    words >> name;
+    input.keyPressed(keyNamed(name));
+  } else if (verb == "keyup") {
+    words >> name;
+    input.keyReleased(keyNamed(name));
+  } else if (verb == "capture-lost") {
+    input.captureLost();
+  } else if (verb == "leave") {
+    input.pointerLeft();
+  } else {
+    fail("cannot read: " + line);
+  }
+  if (words.fail() && !words.eof()) fail("cannot read: " + line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 && argc != 5)
+    fail("usage: avl-web-reference-frame <width> <height> <output.rgba> [scale]");
+  const int width = std::atoi(argv[1]);
+  const int height = std::atoi(argv[2]);
+  const double scale = argc == 5 ? std::atof(argv[4]) : 1.0;
+  if (width <= 0 || height <= 0) fail("the size must be positive");
+  if (!(scale > 0)) fail("the scale must be above 0");
+
+  const avl::testing::FakeClock clock;
+  avl::app::Application board(clock);
+  board.setScale(scale);
+  board.resizeClient(width, height);
+  for (std::string line; std::getline(std::cin, line);) play(board, line);
+  board.repaint();
+
+  const avl::platform::FrameBuffer& frame = board.frame();
+  std::vector<char> bytes;
+  bytes.reserve(static_cast<std::size_t>(frame.width()) * static_cast<std::size_t>(frame.height()) *
+                4);
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const avl::platform::Rgb pixel = frame.pixel(x, y);
+      for (const std::uint8_t byte : {pixel.r, pixel.g, pixel.b, std::uint8_t{255}})
+        bytes.push_back(static_cast<char>(byte));
+    }
+  }
+  std::ofstream out(argv[3], std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) fail(std::string("cannot write ") + argv[3]);
+  return 0;
+}
