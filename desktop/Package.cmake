@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack --preset package` (scripts/package.sh) writes
 # avl-board_<version>_amd64.deb with what the install rules put in place under /usr.
 set(CPACK_GENERATOR DEB)

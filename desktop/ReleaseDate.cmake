@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a date given as YYYY-MM-DD the way Debian's changelog wants it:
 # "Thu, 17 Dec 2026 00:00:00 +0000".
 function(avl_rfc2822_date date out)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running, testing or packaging the board needs and
 # that the machine lacks. Usage: scripts/install-deps.sh [run|test|web|package]... (default: test)
 # Quiet: one line names what it installs; apt's own output goes to build/install-deps.log, which

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the release configuration for packaging with the flags
 # Debian builds its packages with (dpkg-buildflags: -O2, hardening) and writes the Debian
 # package into build/package/.

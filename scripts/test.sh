@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: once in the debug build and once
 # with AddressSanitizer and UndefinedBehaviorSanitizer; then the web page, the core's tests under
 # node and the browser tests. Warnings are errors. Last it builds the Debian package, checks it
@@ -6,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/check-spdx.sh
 scripts/install-deps.sh test
 for preset in debug asan; do
   echo "== $preset"

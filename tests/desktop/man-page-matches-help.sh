@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man page lists the options that `avl-board --help` lists, in the same order and with the
 # same values, shows the version and the release date, and formats without a warning.
 # Usage: man-page-matches-help.sh PROGRAM MAN_PAGE VERSION DATE. Exits 77 (skipped) without groff.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a desktop entry with desktop-file-validate: no error, no warning, and no hint but the one
 # the entry asks for on purpose (it lists the board under both Education and Science).
 # Exits 77 (skipped) where the validator is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks AppStream metadata with appstreamcli, offline: no error, no warning, no info and not even
 # a pedantic hint. Exits 77 (skipped) where the validator is missing.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package with apt as a teacher would, starts the installed program with the
 # command of its installed desktop entry on a virtual X display and checks its window (the board
 # shows, the window carries the icon, Alt+F4 ends it with exit code 0), then purges the package
