@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the first painted frame, the board beside a bare Qt window with the same menu.
 //
 // Usage: avl_startup_bench board|bare [--scale S]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --export of one layout at scale 3, as a whole process (no display): the median and the
 # fastest of several runs, for a picture and for a drawing.
 #

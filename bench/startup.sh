@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first painted frame at display scales 1, 2 and 3: the board against a bare Qt
 # window with the same menu at the same scale, whole processes timed side by side on a virtual
 # X display. Prints the median of each and their ratio.

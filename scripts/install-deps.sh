@@ -1,27 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running or testing the board needs and that the
-# machine lacks. Usage: scripts/install-deps.sh [run|test|web]
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that building, running, testing or packaging the board needs and
+# that the machine lacks. Usage: scripts/install-deps.sh [run|test|web|package]... (default: test)
+# Quiet: one line names what it installs; apt's own output goes to build/install-deps.log, which
+# is named when something fails.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core librsvg2-bin)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
-               clang clang-tidy clang-format)
-
-packages=("${build_packages[@]}")
-if [[ "${1:-test}" == test ]]; then packages+=("${test_packages[@]}"); fi
-
+               clang clang-tidy clang-format desktop-file-utils appstream groff-base)
+package_packages=(dpkg-dev file lintian)
 # The web page: Emscripten builds it, and GoogleTest's sources for the core's tests under node;
 # the browser tests show it in Chromium. Any node and npm will do; Debian's where there is none.
 web_packages=(cmake ninja-build emscripten googletest)
-if [[ "${1:-test}" == test ]]; then packages+=("${web_packages[@]}" chromium); fi
-if [[ "${1:-test}" == web ]]; then packages=("${web_packages[@]}"); fi
-if [[ "${1:-test}" != run ]]; then
-  if ! command -v node >/dev/null; then packages+=(nodejs); fi
-  if ! command -v npm >/dev/null; then packages+=(npm); fi
-fi
+
+packages=()
+for set in "${@:-test}"; do
+  case "$set" in
+    run) packages+=("${build_packages[@]}") ;;
+    test) packages+=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" chromium) ;;
+    web) packages+=("${web_packages[@]}") ;;
+    package) packages+=("${build_packages[@]}" "${package_packages[@]}") ;;
+    *) echo "install-deps.sh: no package set '$set' (run, test, web, package)" >&2; exit 2 ;;
+  esac
+  if [[ "$set" == test || "$set" == web ]]; then
+    if ! command -v node >/dev/null; then packages+=(nodejs); fi
+    if ! command -v npm >/dev/null; then packages+=(npm); fi
+  fi
+done
 
 missing=()
 for package in "${packages[@]}"; do
+  if [[ " ${missing[*]} " == *" $package "* ]]; then continue; fi
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
@@ -31,6 +42,12 @@ if ((${#missing[@]} == 0)); then exit 0; fi
 echo "Installing missing Debian packages: ${missing[*]}"
 as_root=()
 if ((EUID != 0)); then as_root=(sudo); fi
+mkdir -p build
+log=$PWD/build/install-deps.log
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! { "${as_root[@]}" apt-get update &&
+       "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1
+then
+  echo "install-deps.sh: installing failed; apt's output is in $log" >&2
+  exit 1
+fi

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The code checks that scripts/test.sh runs; each fails on any finding.
 #   scripts/lint.sh format          clang-format: every C++ file of the repository as .clang-format
 #                                   writes it

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, then builds and runs every test: in the debug
-# build, with AddressSanitizer and UndefinedBehaviorSanitizer, and built by clang; then the web
-# page, the core's tests under node and the browser tests; last, clang-tidy over the clang
-# build's sources. Warnings are errors.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, checks the licence lines and the formatting, then builds and runs
+# every test: in the debug build, with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# built by clang; then the web page, the core's tests under node and the browser tests; then
+# clang-tidy over the clang build's sources. Warnings are errors. Last it builds the Debian
+# package, checks it with lintian, installs it, starts it from its menu entry and purges it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/check-spdx.sh
 scripts/install-deps.sh test
 echo "== clang-format"
 scripts/lint.sh format
@@ -19,3 +22,9 @@ echo "== web"
 scripts/web.sh test
 echo "== clang-tidy"
 scripts/lint.sh tidy build/clang
+
+echo "== package"
+scripts/package.sh
+deb=$(ls build/package/avl-board_*_amd64.deb)
+tests/package/lintian.sh "$deb"
+tests/package/install-test.sh "$deb" build/debug/tests/xvfb/avl_installed_program_test

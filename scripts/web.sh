@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The board as one web page: installs what is missing and writes build/web/avl-board.html, one
 # self-contained file to open in any browser, from disk, with no server and no network.
 #

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures for the web page's budgets, in Debian's headless Chromium:
 // - the size of avl-board.html (budget: at most 400 KB);
 // - opening the file to the first painted board (budget: under 300 ms);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build checks the binding by name: every handler that the stored description or the menu
 // tree names is published by TForm1 with the kind of its event, every published handler is
 // named somewhere, and every component field names a component of its type, each component

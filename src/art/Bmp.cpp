@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "art/Bmp.h"
 
 #include <cstddef>

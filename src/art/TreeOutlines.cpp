@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Outlines of the subtree triangles: the figure as a polygon cut off at the picture's border and
 // its cut lines, and the lettering in black over it.
 

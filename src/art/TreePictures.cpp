@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The subtree triangles: an upright triangle in one fill colour without an outline, lettered in
 // black near its base, smoothed against the white around it and against its lettering.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Outlines of the two-colour pictures: node boxes, height labels and edges. Each follows the
 // pixels of its picture: drawn at scale 1 and cut at half coverage, the outlines give those
 // pixels but for a few half-covered ones along a slope.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two-colour pictures: node boxes, height labels and edges, black on white without smoothing.
 
 #include <array>

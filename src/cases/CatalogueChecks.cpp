@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build checks that the menu tree and the case catalogue agree: the case commands are the
 // menu's commands but "Grundstellung", in menu order, each with its item's caption and a table;
 // and every item's submenu comes before it in the tree.

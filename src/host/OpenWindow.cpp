@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "host/OpenWindow.h"
 
 #include <string>
@@ -6,6 +8,7 @@
 #include <QApplication>
 
 #include "app/Application.h"
+#include "host/DesktopIdentity.h"
 #include "host/DisplayCheck.h"
 #include "host/MainWindow.h"
 #include "host/ToolkitOptions.h"
@@ -24,6 +27,7 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
   DisplayCheck displayCheck(displayArgument(options.toolkitArguments));
   QApplication qt(argc, argv.data());
   displayCheck.connected();
+  identifyAsDesktopApplication();
 
   const platform::SteadyClock clock;
   app::Application board(clock);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's C interface for the page: one running board, events in, and after each event what
 // the page shows (the changed areas of the frame, the pointer shape, the hint and when to look
 // again). Plain functions over numbers keep the module small and every call cheap.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Assembles the page into one self-contained HTML file: the style sheet, the board module's
 // script, its WebAssembly (gzip-compressed, in base64, as a data block that the page unpacks with
 // the browser's own DecompressionStream: the pictures in it shrink to a fraction), and the page's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm1's published part as the form binds it: every field holds the component of its name,
 // and every component of the form is held by a field. That the names exist and have the right
 // kind the build checks (app/BindingChecks.cpp).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The BMP codec of the stored pictures: exact encoding, round trips, and refusal of anything that
 // is not the stored form, without reading outside the given bytes.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edge sticks: the stroke of edge_left row by row, its round ends, its extent and pixel count,
 // and edge_right as its exact mirror.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The height labels: glyph boxes, 4-pixel strokes, the hyphen bar, the 1's stem and flag, the 2's
 // foot, and "h-1" standing one row lower than the other two.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The node boxes: one frame shared pixel for pixel, a closed white inside, and the letters X, Y, Z
 // in their columns and rows with their stroke shapes.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole-number arithmetic under the triangles' smoothing: coverage of pixels by a triangle and
 // by lettering outlines, and the mixing of colours by those shares.
 

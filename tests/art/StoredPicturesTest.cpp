@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored form of the twelve pictures as the program carries it: BMP headers byte for byte,
 // sizes, and the agreement of the carried pixels with the drawing.
 

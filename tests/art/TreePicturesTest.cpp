@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The subtree triangles: fill, tips and base rows named pixel by pixel, smoothing of the sides
 // (fill mixed with white) and of the lettering (fill mixed with black), the glyph boxes, no pure
 // white inside a figure, and the symmetry of the figure.

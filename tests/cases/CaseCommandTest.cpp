@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a case command does to the board: every piece it names at its place, every edge among
 // them leaning its way with the matching picture, everything else at home, whatever the board
 // looked like before.

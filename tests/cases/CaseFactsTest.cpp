@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Known facts about the seventeen layouts, read off the board after choosing each case through
 // its menu item: where particular pieces stand, which stay at home, and how the edges lean.
 

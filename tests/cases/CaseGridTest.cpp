@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules that every case layout obeys: the case frame shared by all tables, the table sizes,
 // and the grid on which the pieces stand (levels, labels beside their nodes, edges below their
 // nodes, right children further right, everything inside the work area).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the sticks meet: with the pictures the pieces show, every edge of every layout joins its
 // parent's box to its child. Which pieces an edge joins is read off the board itself: the node
 // whose lower corner lies nearest the edge's upper end, and the node or triangle whose key point

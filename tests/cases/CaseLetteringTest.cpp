@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the lettering: heights exist only as what the pieces show. A node's label gives the
 // height of its subtree, a triangle the height of the subtree it stands for. In every case each
 // shown node's height is one more than the higher of its two subtrees, and the heights and

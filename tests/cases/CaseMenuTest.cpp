@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The case menu on the form: its 22 items with their names, captions and kinds, nested as the
 // menu bar shows them, every command bound to the handler named after its item, and submenus
 // that only open.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays an event script through the core, as the desktop program would get it, and writes the
 // frame that results, for the browser tests to hold the page's canvas against.
 //

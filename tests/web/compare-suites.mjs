@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the core's test suite twice, built natively and built to WebAssembly (the whole suite in
 // one node process), and checks that both ran the same tests and that every one of them passed.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint on the page's clock, which the test holds still and moves by hand (Playwright's
 // clock stands in for the page's performance.now and setTimeout): the page sets its timer from
 // the board's next deadline and shows the hint the board opens, just below the pointer.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's menu bar: the board's menu tree with its captions, roles and nesting; every command
 // chosen with the mouse lays out what the native core lays out; drop-downs and submenus opened
 // and walked with the mouse and with the keys, as on a desktop menu bar.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse and keys through the real browser: each event script, played with real input on the
 // page, leaves the canvas exactly as the native core paints it after the same script.
 

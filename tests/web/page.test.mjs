@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file as a user gets it: one file that needs nothing beside it and may reach nothing
 // outside it, the window's caption as its title, and a board that fills the window below the
 // menu bar, pixel for pixel.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pen works as the mouse: hovering moves the pointer, the tip is the left button and the
 // barrel button the right one.
 

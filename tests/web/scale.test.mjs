@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board at the screen's resolution: with more device pixels than CSS pixels (a high-density
 // screen, the browser's zoom) the canvas holds the core's frame drawn at that scale, one canvas
 // pixel on one pixel of the screen, while the board keeps its size on the page and the pointer

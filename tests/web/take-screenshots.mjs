@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the page in Chromium for the README, and for looking at what a user sees.
 //
 // Usage: node tests/web/take-screenshots.mjs <folder>

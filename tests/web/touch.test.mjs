@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A finger on the board through the browser's own touch input: a drag keeps the spot the piece
 // was taken at under the finger, a finger resting 500 ms on an edge turns it over, and the page
 // neither scrolls nor zooms under a finger on the board.

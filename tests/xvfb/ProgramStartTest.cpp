@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +77,18 @@ TEST(ProgramStart, HelpVersionAndWrongOptionsNeedNoDisplay) {
       {"an unknown option", {"--fullscreen"}, 2, "", "unknown option '--fullscreen'"},
       {"a scale out of range", {"--scale", "5"}, 2, "", "--scale needs a number from 1 to 4"},
       {"an argument that is no option", {"tree.txt"}, 2, "", "unexpected argument 'tree.txt'"},
+      {"an option that takes no value, given one",
+       {"--version=2"},
+       2,
+       "",
+       "option '--version' takes no value"},
+      {"an option without its value", {"--scale"}, 2, "", "option '--scale' needs a value"},
+      {"a toolkit option without its value", {"-platform"}, 2, "", "option '-platform' needs"},
+      {"the toolkit's options pass on to it",
+       {"-style", "fusion", "--version"},
+       0,
+       "avl-board " AVL_BOARD_VERSION "\n",
+       ""},
   };
   for (const Asked& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QThread>
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "XSession.h"
+#include "support/DesktopEntry.h"
 
 namespace avl::xvfb {
 namespace {
@@ -171,6 +174,23 @@ TEST_F(RealWindowTest, ChoosesANestedCaseFromTheMenuBar) {
   };
   for (const Pixel& p : pixels) EXPECT_EQ(shot.pixel(origin + p.at), p.colour) << p.what;
   keep(shot, board.outer(), "case-4-3-1.png");
+
+  EXPECT_EQ(board.close(), 0);
+}
+
+// A taskbar shows the window with the program's own icon and groups it under the desktop entry,
+// which names the window's class.
+TEST_F(RealWindowTest, CarriesTheProgramsIconAndTheWindowClassItsDesktopEntryNames) {
+  const QList<QImage> icons = board.icons();
+  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+    const QImage drawn(QDir(AVL_ICON_DIR).filePath(QString::number(side) + ".png"));
+    ASSERT_EQ(drawn.size(), QSize(side, side));
+    EXPECT_TRUE(carriesPicture(icons, drawn)) << side << " pixels";
+  }
+  const QString windowClass = support::desktopEntryValue(AVL_DESKTOP_ENTRY, "StartupWMClass");
+  ASSERT_FALSE(windowClass.isEmpty());
+  EXPECT_TRUE(board.windowClass().contains(windowClass))
+      << board.windowClass().join(", ").toStdString();
 
   EXPECT_EQ(board.close(), 0);
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "XSession.h"
 
 #include <cstdlib>
@@ -61,13 +63,36 @@ QImage screenshot() {
       QImage::Format_RGB32);
 }
 
+bool carriesPicture(const QList<QImage>& offered, const QImage& expected) {
+  const QImage want = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (const QImage& picture : offered) {
+    if (picture.size() != want.size()) continue;
+    const QImage got = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool same = true;
+    for (int y = 0; y < want.height() && same; ++y) {
+      for (int x = 0; x < want.width() && same; ++x) {
+        const QRgb a = got.pixel(x, y);
+        const QRgb b = want.pixel(x, y);
+        same = std::abs(qAlpha(a) - qAlpha(b)) <= 1 && std::abs(qRed(a) - qRed(b)) <= 1 &&
+               std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
+      }
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 BoardProgram::BoardProgram(const QStringList& arguments,
+                           const QList<QPair<QString, QString>>& environment, int scale)
+    : BoardProgram(QStringLiteral(AVL_BOARD_PROGRAM), arguments, environment, scale) {}
+
+BoardProgram::BoardProgram(const QString& program, const QStringList& arguments,
                            const QList<QPair<QString, QString>>& environment, int scale)
     : scale_(scale) {
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
   for (const auto& [name, value] : environment) variables.insert(name, value);
   program_.setProcessEnvironment(variables);
-  program_.setProgram(QStringLiteral(AVL_BOARD_PROGRAM));
+  program_.setProgram(program);
   program_.setArguments(arguments);
   program_.setProcessChannelMode(QProcess::ForwardedChannels);
   program_.start();
@@ -95,6 +120,41 @@ QString BoardProgram::caption() const {
   const qsizetype first = line.indexOf('"');
   const qsizetype last = line.lastIndexOf('"');
   return first >= 0 && last > first ? line.mid(first + 1, last - first - 1) : QString();
+}
+
+QList<QImage> BoardProgram::icons() const {
+  // "_NET_WM_ICON = width, height, ARGB pixels row by row, width, height, ...": all of it, where
+  // xprop by default stops after 250000 bytes.
+  const QString line =
+      runTool("xprop", {"-id", windowId_, "-len", "16000000", "-notype", "32c", "_NET_WM_ICON"});
+  const qsizetype equals = line.indexOf('=');
+  if (equals < 0) return {};
+  QList<quint32> numbers;
+  for (const QString& number : line.mid(equals + 1).split(',', Qt::SkipEmptyParts))
+    numbers.append(number.trimmed().toUInt());
+  QList<QImage> pictures;
+  qsizetype at = 0;
+  while (at + 2 <= numbers.size()) {
+    const int width = static_cast<int>(numbers[at]);
+    const int height = static_cast<int>(numbers[at + 1]);
+    at += 2;
+    if (width <= 0 || height <= 0 || at + qsizetype{width} * height > numbers.size()) return {};
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) picture.setPixel(x, y, numbers[at++]);
+    pictures.append(picture);
+  }
+  return pictures;
+}
+
+QStringList BoardProgram::windowClass() const {
+  // "WM_CLASS(STRING) = "avl-board", "avl-board""
+  const QString line = runTool("xprop", {"-id", windowId_, "WM_CLASS"});
+  QStringList names;
+  const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+  for (auto match = quoted.globalMatch(line); match.hasNext();)
+    names.append(match.next().captured(1));
+  return names;
 }
 
 QRect BoardProgram::client() const {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <functional>
@@ -22,6 +24,11 @@ bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
 // The whole screen as it is now.
 QImage screenshot();
 
+// Whether `offered` holds a picture of the size of `expected` that shows the same pixels, allowing
+// for the rounding of colours that a window system's icon format brings under partial
+// transparency.
+bool carriesPicture(const QList<QImage>& offered, const QImage& expected);
+
 // The board program running in its own window, driven through the X server like a user would.
 class BoardProgram {
  public:
@@ -29,6 +36,9 @@ class BoardProgram {
   // the window is expected at (device pixels per board pixel, a whole number here).
   explicit BoardProgram(const QStringList& arguments = {},
                         const QList<QPair<QString, QString>>& environment = {}, int scale = 1);
+  // The same for any command that starts the board, such as an installed program.
+  BoardProgram(const QString& program, const QStringList& arguments,
+               const QList<QPair<QString, QString>>& environment = {}, int scale = 1);
   ~BoardProgram();
 
   bool started() const { return !windowId_.isEmpty(); }
@@ -37,6 +47,10 @@ class BoardProgram {
   QRect client() const;
   QMargins frame() const;
   QRect outer() const { return client().marginsAdded(frame()); }
+  // The pictures the window offers a taskbar (_NET_WM_ICON), one for each size.
+  QList<QImage> icons() const;
+  // The window's class (WM_CLASS): instance name and class name.
+  QStringList windowClass() const;
 
   // The screen position of the board's origin, found from the divider in a screenshot.
   QPoint boardOrigin(const QImage& shot) const;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a fresh virtual X display (1024 x 768, or XVFB_SCREEN such as 2400x1600x24)
 # with a window manager that frames windows, then takes both down again. Exits 77 (skipped)
 # where the X tools are missing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the C++ source that carries the stored form of the twelve pictures: each picture drawn,
 // encoded as a BMP file and written out as a byte array, with the definition of storedBmp.
 //

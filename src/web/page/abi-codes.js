@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers that the board's C interface takes and gives (src/web/BoardExports.cpp).
 
 export const Area = Object.freeze({ client: 0, windowFrame: 1, outside: 2 });

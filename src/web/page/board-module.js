@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running board in its WebAssembly module, behind plain methods. Every method that hands
 // the board an event changes only the board; the page shows the result afterwards
 // (see showChanges in main.js).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's frame on the canvas: one canvas pixel for each frame pixel, which the board draws
 // at the screen's resolution, and only the areas the board has repainted are copied over.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pointer shape the board asks for, in the browser's standard shapes. While a drag runs the
 // drag's shape shows over the whole page, as a desktop program's shape does over its window.
 

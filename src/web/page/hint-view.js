@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint window: the board says when it is open, with which text and where the pointer was;
 // the page shows it just below that point.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys for the board, whatever has the focus: every key closes a hint, and Esc and Ctrl belong to
 // a running drag and to nobody else.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page around the board: the menu bar above, the board's canvas filling the rest of the
 // window, and the glue that does what a desktop window does for the board: hand it the input,
 // show what it repaints, its pointer shape and its hint, and wake it when its hint falls due.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's menu bar, built from the board's menu tree, working as a desktop menu bar does:
 // - a command on the bar acts on a click; an item with items of its own opens its drop-down on
 //   a press and closes it on the next; while one is open, pointing at another item of the bar

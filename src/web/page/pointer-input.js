@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse and pen on the board. A pen works as the mouse: hovering moves the pointer, the tip is
 // the left button, the barrel button the right one and the eraser a further button.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a pointer is, as the board sees it: device pixels from the board's top-left corner
 // (negative above and left of it; the board maps them to its own pixels), over the board, over
 // the rest of the page (the menu bar, which stands for the window's frame), or outside the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A finger on the board, told to the board as a mouse would tell it. A touch has no hover, so
 // the board hears of the finger only once the touch shows what it is:
 // - the finger moves: a move to where it came down, a left press there, then its moves: the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page as a user opens it: Debian's Chromium, headless, the file opened from disk, driven by
 // real input (mouse, keyboard, touch) through Playwright.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One event script, played twice: through the page with real browser input, and through the
 // native core as lines for avl-web-reference-frame. Positions are board pixels (form
 // coordinates); the area is what the page is expected to make of the position.
