@@ -41,6 +41,10 @@ struct Launch {
   int desktopDpi = 0;  // the desktop's own setting (Xft.dpi), as KDE and GNOME make it; 0: none
 };
 
+void PrintTo(const Launch& launch, std::ostream* out) {
+  *out << launch.name;
+}
+
 class ScaledWindow : public ::testing::TestWithParam<Launch> {
  protected:
   void SetUp() override {

@@ -28,11 +28,30 @@ fi
 export DISPLAY=":$(head -n1 "$runtime/display")"
 export XDG_RUNTIME_DIR="$runtime"
 
-openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
-wm_pid=$!
+# Two displays started at the same moment (ctest runs tests side by side) can leave the server
+# not yet taking connections when its number is known: wait until it answers, and start the
+# window manager again if it could not connect.
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  xprop -root >/dev/null 2>&1 && break
   sleep 0.1
 done
+wm_up=false
+for _ in 1 2 3; do
+  openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 150); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      wm_up=true
+      break 2
+    fi
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$wm_pid" 2>/dev/null
+  wait "$wm_pid" 2>/dev/null
+done
+if ! $wm_up; then
+  echo "the window manager did not start on $DISPLAY:"; cat "$runtime/openbox.log"; exit 1
+fi
 
 "$@"
