@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds random scripts of pointer, button, key, clock and menu input to boards at several
 // device scales and checks every rule after every step. Prints the seed, the steps run, the
 // steps per second at each scale and whether every rule held; when one breaks, the shortest
