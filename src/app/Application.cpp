@@ -12,8 +12,7 @@ void Application::resizeClient(int width, int height) {
   const int oldHeight = clientHeight_;
   clientWidth_ = width;
   clientHeight_ = height;
-  frame_.resize(scale_.frameExtent(width), scale_.frameExtent(height));
-  // What the frame showed stays as it was: a pixel depends on the board alone, not on the size
+  // What the window showed stays as it was: a pixel depends on the board alone, not on the size
   // of the window. Only what comes into view needs painting.
   if (width > oldWidth) form_.Invalidate({oldWidth, 0, width - oldWidth, height});
   if (height > oldHeight) form_.Invalidate({0, oldHeight, width, height - oldHeight});
@@ -22,24 +21,42 @@ void Application::resizeClient(int width, int height) {
 void Application::setScale(double scale) {
   if (scale == scale_.factor()) return;
   scale_ = platform::DeviceScale(scale);
-  frame_.resize(scale_.frameExtent(clientWidth_), scale_.frameExtent(clientHeight_));
   form_.Invalidate({0, 0, clientWidth_, clientHeight_});
 }
 
-std::vector<platform::Rect> Application::repaint() {
-  std::vector<platform::Rect> painted;
+platform::Rect Application::deviceBounds() const {
+  return {0, 0, scale_.frameExtent(clientWidth_), scale_.frameExtent(clientHeight_)};
+}
+
+std::vector<platform::Rect> Application::takeChangedAreas() {
+  const platform::Rect bounds = deviceBounds();
+  std::vector<platform::Rect> changed;
   for (const platform::Rect& area : form_.TakeInvalidated()) {
-    const platform::Rect visible = scale_.covering(area).intersected(frame_.bounds());
-    if (visible.empty()) continue;
-    form_.PaintArea(frame_, visible, scale_);
-    painted.push_back(visible);
+    const platform::Rect visible = scale_.covering(area).intersected(bounds);
+    if (!visible.empty()) changed.push_back(visible);
   }
+  return changed;
+}
+
+void Application::paintArea(platform::FrameBuffer& target, platform::Point origin,
+                            const platform::Rect& area) const {
+  form_.PaintArea(target, area.intersected(deviceBounds()), scale_, origin);
+}
+
+std::vector<platform::Rect> Application::repaint() {
+  // The frame follows the client's size and scale only here, so that a window that keeps the
+  // pixels itself never has it filled.
+  const platform::Rect bounds = deviceBounds();
+  frame_.resize(bounds.width, bounds.height);
+  std::vector<platform::Rect> painted = takeChangedAreas();
+  for (const platform::Rect& area : painted) form_.PaintArea(frame_, area, scale_);
   return painted;
 }
 
 platform::FrameBuffer Application::freshFrame() const {
-  platform::FrameBuffer fresh(frame_.width(), frame_.height());
-  form_.PaintArea(fresh, fresh.bounds(), scale_);
+  const platform::Rect bounds = deviceBounds();
+  platform::FrameBuffer fresh(bounds.width, bounds.height);
+  form_.PaintArea(fresh, bounds, scale_);
   return fresh;
 }
 

@@ -37,12 +37,27 @@ class Application {
   void setScale(double scale);
   const platform::DeviceScale& scale() const { return scale_; }
 
+  // The client area in device pixels: ceil(width * scale) x ceil(height * scale).
+  platform::Rect deviceBounds() const;
+
+  // A window can show the board in one of two ways. It keeps the board's frame: repaint() paints
+  // what changed into it, and the window copies those areas. Or it keeps the pixels itself, as a
+  // window system's own buffer does: takeChangedAreas() tells what to show again, and
+  // paintArea() paints any area on demand, into a buffer as small as the window likes.
+
   // Paints every area that was marked since the last repaint into the frame and returns those
   // areas (device pixels), for the window to show.
   std::vector<platform::Rect> repaint();
-
-  // The client area in device pixels: ceil(width * scale) x ceil(height * scale).
+  // The client area as of the last repaint.
   const platform::FrameBuffer& frame() const { return frame_; }
+
+  // The areas (device pixels, inside the client area) marked since the last call or repaint.
+  std::vector<platform::Rect> takeChangedAreas();
+  // Paints a device area afresh into `target`, whose first pixel shows the device pixel
+  // `origin`; what it paints equals the same area of a whole fresh frame.
+  void paintArea(platform::FrameBuffer& target, platform::Point origin,
+                 const platform::Rect& area) const;
+
   // The client area painted afresh, whole, at the current scale.
   platform::FrameBuffer freshFrame() const;
 

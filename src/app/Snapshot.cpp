@@ -126,13 +126,9 @@ std::optional<platform::FrameBuffer> layoutPicture(std::string_view caption, dou
   if (!layOut(board, caption)) return std::nullopt;
   board.resizeClient(static_cast<int>(area.right()), static_cast<int>(area.bottom()));
   board.setScale(scale);
-  board.repaint();
-  const Rect device = deviceArea(area, scale).intersected(board.frame().bounds());
+  const Rect device = deviceArea(area, scale).intersected(board.deviceBounds());
   platform::FrameBuffer picture(device.width, device.height);
-  for (int y = 0; y < device.height; ++y) {
-    const std::uint32_t* from = board.frame().row(device.top + y) + device.left;
-    std::copy(from, from + device.width, picture.row(y));
-  }
+  board.paintArea(picture, {device.left, device.top}, device);
   return picture;
 }
 

@@ -19,13 +19,16 @@ namespace avl::host {
 
 namespace {
 
-// A view of the core's frame without copying it; valid while the frame keeps its size. The
-// frame holds device pixels: with its device pixel ratio set, Qt shows them one to one.
-QImage frameView(const platform::FrameBuffer& frame, double scale) {
-  QImage view(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
-              static_cast<qsizetype>(frame.bytesPerLine()), QImage::Format_RGB32);
-  view.setDevicePixelRatio(scale);
-  return view;
+// The largest piece of the board painted at a time: small enough to stay in the processor's
+// cache on its way to the window's own buffer.
+constexpr int kTileWidth = 512;
+constexpr int kTileHeight = 128;
+
+// A view of a frame's device pixels without copying them; valid while the frame keeps its
+// size.
+QImage frameView(const platform::FrameBuffer& frame) {
+  return {reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
+          static_cast<qsizetype>(frame.bytesPerLine()), QImage::Format_RGB32};
 }
 
 Qt::CursorShape shapeOf(platform::TCursor cursor) {
@@ -41,6 +44,15 @@ Qt::CursorShape shapeOf(platform::TCursor cursor) {
 
 QPoint wholePixels(QPointF p) {
   return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+// The device pixels that a rectangle of the widget (logical pixels) touches.
+platform::Rect touching(const QRect& logical, double scale) {
+  const int left = static_cast<int>(std::floor(logical.left() * scale));
+  const int top = static_cast<int>(std::floor(logical.top() * scale));
+  const int right = static_cast<int>(std::ceil((logical.right() + 1) * scale));
+  const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * scale));
+  return {left, top, right - left, bottom - top};
 }
 
 // The widget's area (logical pixels) that shows a rectangle of device pixels.
@@ -78,7 +90,7 @@ BoardWidget::~BoardWidget() {
 
 void BoardWidget::showChanges() {
   const double scale = board_.scale().factor();
-  for (const platform::Rect& area : board_.repaint()) update(showing(area, scale));
+  for (const platform::Rect& area : board_.takeChangedAreas()) update(showing(area, scale));
   showPointerShape();
   showHint();
   scheduleHintTimer();
@@ -92,27 +104,42 @@ void BoardWidget::followDevicePixelRatio() {
 }
 
 QImage BoardWidget::frameImage() const {
-  return frameView(board_.frame(), board_.scale().factor()).copy();
+  const platform::FrameBuffer fresh = board_.freshFrame();
+  QImage image = frameView(fresh).copy();
+  image.setDevicePixelRatio(board_.scale().factor());
+  return image;
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
   // The screen, and with it the device pixel ratio, can change between two paints: the window
   // moved to another screen, or the screen's scale was changed.
   followDevicePixelRatio();
-  // What a new size or scale left to paint is painted now, once, however often the window was
-  // resized before it was shown.
-  const double ratio = board_.scale().factor();
-  for (const platform::Rect& area : board_.repaint()) {
-    const QRect shownArea = showing(area, ratio);
+  // What the board marked since is painted now where this paint covers it, and asked for
+  // where it does not.
+  const double scale = board_.scale().factor();
+  for (const platform::Rect& area : board_.takeChangedAreas()) {
+    const QRect shownArea = showing(area, scale);
     if (!event->region().contains(shownArea)) update(shownArea);
   }
   QPainter painter(this);
   painter.setClipRegion(event->region());
-  // The frame's device pixels go to the screen's device pixels as they are: undoing the
+  // The board's device pixels go to the screen's device pixels as they are: undoing the
   // painter's scale to device pixels lets Qt copy them instead of resampling them.
-  const double scale = board_.scale().factor();
   painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-  painter.drawImage(QPointF(0, 0), frameView(board_.frame(), 1));
+  // The window's own buffer keeps what is shown; the board paints just the asked-for areas, a
+  // tile at a time, and never holds a frame of the whole window beside it.
+  for (const QRect& asked : event->region()) {
+    const platform::Rect area = touching(asked, scale).intersected(board_.deviceBounds());
+    for (int top = area.top; top < area.bottom(); top += kTileHeight) {
+      for (int left = area.left; left < area.right(); left += kTileWidth) {
+        const platform::Rect tile =
+            platform::Rect{left, top, kTileWidth, kTileHeight}.intersected(area);
+        tile_.resize(tile.width, tile.height);
+        board_.paintArea(tile_, {tile.left, tile.top}, tile);
+        painter.drawImage(QPointF(tile.left, tile.top), frameView(tile_));
+      }
+    }
+  }
   painter.end();
   emit framePainted();
 }

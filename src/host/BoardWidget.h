@@ -22,11 +22,11 @@ class BoardWidget : public QWidget {
   BoardWidget(app::Application& board, const platform::Clock& clock, QWidget* parent = nullptr);
   ~BoardWidget() override;
 
-  // Called once a core handler has returned: paints what it changed into the core's frame and
-  // asks Qt to show just those areas; then shows the core's pointer shape and hint.
+  // Called once a core handler has returned: asks Qt to show again just the areas it changed
+  // (painted when Qt paints); then shows the core's pointer shape and hint.
   void showChanges();
 
-  // The core's frame as an image (a copy).
+  // The whole board painted afresh, as the widget must show it.
   QImage frameImage() const;
   const HintWindow& hintWindow() const { return hint_; }
 
@@ -61,6 +61,8 @@ class BoardWidget : public QWidget {
   QPoint hintAnchor_;
   QTimer hintTimer_;
   bool dragShapeShown_ = false;
+  // Where a piece of the board is painted before it goes to the window's buffer.
+  platform::FrameBuffer tile_;
 };
 
 }  // namespace avl::host

@@ -31,13 +31,14 @@ void TForm::Invalidate(const Rect& r) {
   dirty_.add(r);
 }
 
-void TForm::PaintArea(FrameBuffer& frame, const Rect& area, const DeviceScale& scale) const {
-  Canvas background(frame, area);
+void TForm::PaintArea(FrameBuffer& frame, const Rect& area, const DeviceScale& scale,
+                      Point origin) const {
+  Canvas background(frame, area, origin);
   if (background.clip().empty()) return;
   background.fillRect(background.clip(), Color);
   for (const TControl* control : controls_) {
     if (!control->Visible) continue;
-    Canvas canvas(frame, background.clip().intersected(scale.box(control->BoundsRect())));
+    Canvas canvas(frame, background.clip().intersected(scale.box(control->BoundsRect())), origin);
     if (canvas.clip().empty()) continue;
     control->Paint(canvas, scale);
   }

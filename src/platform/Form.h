@@ -54,8 +54,11 @@ class TForm : public TComponent {
   std::vector<Rect> TakeInvalidated() { return dirty_.take(); }
 
   // Paints an area of the client: the form's colour, then every visible control in stacking
-  // order, each clipped to its own rectangle. Frame and area are in device pixels of the scale.
-  void PaintArea(FrameBuffer& frame, const Rect& area, const DeviceScale& scale = {}) const;
+  // order, each clipped to its own rectangle. The area is in device pixels of the scale; the
+  // frame's first pixel shows the device pixel `origin` (the client's corner unless the frame
+  // holds only a part of the client).
+  void PaintArea(FrameBuffer& frame, const Rect& area, const DeviceScale& scale = {},
+                 Point origin = {}) const;
 
   // The drag machinery that starts a drag when a control asks for one.
   void SetDragStarter(std::function<void(TControl&)> starter) { dragStarter_ = std::move(starter); }

@@ -44,8 +44,8 @@ void Canvas::fillRect(const Rect& r, Rgb colour) {
   if (area.empty()) return;
   const std::uint32_t w = FrameBuffer::word(colour);
   for (int y = area.top; y < area.bottom(); ++y) {
-    std::uint32_t* line = target_.row(y);
-    std::fill(line + area.left, line + area.right(), w);
+    std::uint32_t* words = line(y, area.left);
+    std::fill(words, words + area.width, w);
   }
 }
 
@@ -54,13 +54,13 @@ void Canvas::drawPicture(Point at, const TPicture& picture, bool transparent) {
   if (area.empty()) return;
   const Bitmap& bitmap = picture.bitmap();
   for (int y = area.top; y < area.bottom(); ++y) {
-    std::uint32_t* line = target_.row(y);
+    std::uint32_t* words = line(y, area.left);
     // Inside `area` the picture offsets fit in 32 bits: they are less than its size.
     const int py = static_cast<int>(std::int64_t{y} - at.y);
     for (int x = area.left; x < area.right(); ++x) {
       const int px = static_cast<int>(std::int64_t{x} - at.x);
       if (transparent && picture.isSeeThrough(px, py)) continue;
-      line[x] = FrameBuffer::word(bitmap.at(px, py));
+      words[x - area.left] = FrameBuffer::word(bitmap.at(px, py));
     }
   }
 }
@@ -75,9 +75,9 @@ void Canvas::drawSprite(Point at, const Sprite& sprite) {
     const std::int64_t from = std::max<std::int64_t>(area.left, std::int64_t{at.x} + span.first);
     const std::int64_t to = std::min<std::int64_t>(area.right(), std::int64_t{at.x} + span.end);
     if (from >= to) continue;
-    std::uint32_t* line = target_.row(y);
-    const std::uint32_t* source = sprite.row(sy);
-    for (std::int64_t x = from; x < to; ++x) line[x] = laidOver(source[x - at.x], line[x]);
+    std::uint32_t* words = line(y, static_cast<int>(from));
+    const std::uint32_t* source = sprite.row(sy) + (from - at.x);
+    for (std::int64_t i = 0; i < to - from; ++i) words[i] = laidOver(source[i], words[i]);
   }
 }
 

@@ -76,13 +76,18 @@ class FrameBuffer {
   std::vector<std::uint32_t, UnsetStorage<std::uint32_t>> words_;
 };
 
-// Draws into a frame buffer, never outside the clip rectangle.
+// Draws into a frame buffer, never outside the clip rectangle. Positions are device pixels of
+// the whole client area; the frame may hold just a part of it, with its first pixel showing the
+// device pixel `origin`, so that a host can paint any area into a small buffer of its own.
 class Canvas {
  public:
-  Canvas(FrameBuffer& target, Rect clip)
-      : target_(target), clip_(clip.intersected(target.bounds())) {}
+  Canvas(FrameBuffer& target, Rect clip, Point origin = {})
+      : target_(target),
+        origin_(origin),
+        clip_(clip.intersected({origin.x, origin.y, target.width(), target.height()})) {}
 
   const Rect& clip() const { return clip_; }
+  Point origin() const { return origin_; }
 
   void fillRect(const Rect& r, Rgb colour);
 
@@ -96,7 +101,11 @@ class Canvas {
   void drawSprite(Point at, const Sprite& sprite);
 
  private:
+  // The frame's words of device row y, from device column `left` on.
+  std::uint32_t* line(int y, int left) { return target_.row(y - origin_.y) + (left - origin_.x); }
+
   FrameBuffer& target_;
+  Point origin_;
   Rect clip_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 // Rounded to the nearest step; every value here is 0 or more.
 std::uint32_t byte(float v) {
-  return std::min(static_cast<std::uint32_t>(v + 0.5f), std::uint32_t{255});
+  return static_cast<std::uint32_t>(std::min(std::lround(v), 255L));
 }
 
 // One shape's colour, `covered` of the pixel, laid over what the shapes before it left there.

@@ -97,9 +97,9 @@ PointerPosition pointerAt(double x, double y, int area) {
 
 // The canvas takes the frame's size: the client area in device pixels.
 void fitCanvas() {
-  const avl::platform::FrameBuffer& frame = board().frame();
-  if (frame.width() != session->canvas.width() || frame.height() != session->canvas.height()) {
-    session->canvas.resize(frame.width(), frame.height());
+  const avl::platform::Rect frame = board().deviceBounds();
+  if (frame.width != session->canvas.width() || frame.height != session->canvas.height()) {
+    session->canvas.resize(frame.width, frame.height);
     session->canvasBlank = true;
   }
 }

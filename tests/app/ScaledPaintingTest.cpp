@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/Application.h"
@@ -171,6 +172,80 @@ TEST_P(PaintedAtScale, APieceKeepsItsShapeWhileItMoves) {
   };
   const auto first = drawnAt(401);
   for (int left = 402; left < 406; ++left) EXPECT_EQ(drawnAt(left), first) << left;
+}
+
+// A window that keeps the pixels itself: it paints areas on demand, in tiles of any size, into
+// buffers of its own.
+namespace {
+
+// A device area painted as tiles of the given size, each into a buffer of its own size and put
+// in place: every tile seam, in the middle of pieces too, must be invisible.
+FrameBuffer paintedInTiles(const Application& board, int tileWidth, int tileHeight,
+                           platform::Rect area) {
+  FrameBuffer whole(area.width, area.height);
+  FrameBuffer tile;
+  for (int top = area.top; top < area.bottom(); top += tileHeight) {
+    for (int left = area.left; left < area.right(); left += tileWidth) {
+      const platform::Rect part =
+          platform::Rect{left, top, tileWidth, tileHeight}.intersected(area);
+      tile.resize(part.width, part.height);
+      board.paintArea(tile, {left, top}, part);
+      for (int y = 0; y < part.height; ++y)
+        std::copy_n(tile.row(y), part.width, whole.row(top - area.top + y) + (left - area.left));
+    }
+  }
+  return whole;
+}
+
+FrameBuffer paintedInTiles(const Application& board, int tileWidth, int tileHeight) {
+  return paintedInTiles(board, tileWidth, tileHeight, board.deviceBounds());
+}
+
+}  // namespace
+
+TEST_F(ScaledPainting, AtScaleOneAreasPaintedOnTheirOwnFitTogether) {
+  stirUp();
+  EXPECT_EQ(paintedInTiles(board, 97, 61), paintedByHand(board.form()));
+}
+
+TEST_P(PaintedAtScale, AreasPaintedOnTheirOwnFitTogetherIntoTheFreshFrame) {
+  stirUp();
+  const FrameBuffer fresh = board.freshFrame();
+  EXPECT_EQ(paintedInTiles(board, 97, 61), fresh) << "tiles that cut through pieces";
+  EXPECT_EQ(paintedInTiles(board, 512, 128), fresh) << "the window's own tiles";
+  // Pixel by pixel around node Z's frame and the triangle and edges beside it.
+  const platform::Rect around =
+      board.scale().covering({120, 0, 90, 80}).intersected(board.deviceBounds());
+  FrameBuffer freshAround(around.width, around.height);
+  for (int y = 0; y < around.height; ++y)
+    std::copy_n(fresh.row(around.top + y) + around.left, around.width, freshAround.row(y));
+  EXPECT_EQ(paintedInTiles(board, 1, 1, around), freshAround) << "single pixels";
+}
+
+// The changed areas, painted on demand over what the window showed before, give what a fresh
+// paint gives: they leave nothing stale, whatever moved, turned or came into view.
+TEST_P(PaintedAtScale, TheChangedAreasAreAllAWindowNeedsToPaintAgain) {
+  FrameBuffer shown = board.freshFrame();
+  board.takeChangedAreas();
+  const auto showChanges = [&] {
+    shown.resize(board.deviceBounds().width, board.deviceBounds().height);
+    for (const platform::Rect& area : board.takeChangedAreas())
+      board.paintArea(shown, {0, 0}, area);
+  };
+  play(board.input(), {Move{30, 35}, Press{Button::Left, 30, 35}, Move{150, 130}, Move{330, 210},
+                       Release{Button::Left, 330, 210}});
+  showChanges();
+  EXPECT_EQ(shown, board.freshFrame()) << "a drag across other pieces";
+  board.choose(*board.form().Fall5331);
+  showChanges();
+  EXPECT_EQ(shown, board.freshFrame()) << "a case";
+  play(board.input(), {Move{560, 70}, Press{Button::Right, 560, 70}});
+  showChanges();
+  EXPECT_EQ(shown, board.freshFrame()) << "a turned edge";
+  board.resizeClient(kWidth + 37, kHeight + 11);
+  showChanges();
+  EXPECT_EQ(shown, board.freshFrame()) << "a larger window";
+  EXPECT_TRUE(board.takeChangedAreas().empty()) << "nothing left to paint";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaledPainting, PaintedAtScale, ::testing::ValuesIn(kScales),

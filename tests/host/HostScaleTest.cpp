@@ -32,10 +32,12 @@ class HostScaleTest : public HostTest {
 
 TEST_F(HostScaleTest, TheBoardIsDrawnAtTheScreensDevicePixelRatio) {
   EXPECT_EQ(core.scale().factor(), scale());
-  EXPECT_EQ(core.frame().width(), static_cast<int>(std::ceil(boardWidget().width() * scale())));
-  EXPECT_EQ(core.frame().height(), static_cast<int>(std::ceil(boardWidget().height() * scale())));
+  EXPECT_EQ(core.deviceBounds().width,
+            static_cast<int>(std::ceil(boardWidget().width() * scale())));
+  EXPECT_EQ(core.deviceBounds().height,
+            static_cast<int>(std::ceil(boardWidget().height() * scale())));
   const QImage image = shown();
-  EXPECT_EQ(image.size(), QSize(core.frame().width(), core.frame().height()))
+  EXPECT_EQ(image.size(), QSize(core.deviceBounds().width, core.deviceBounds().height))
       << "every device pixel is a pixel of the core's frame: no stretching";
   EXPECT_EQ(image, boardWidget().frameImage());
 }
@@ -78,7 +80,7 @@ TEST_F(HostScaleTest, OnAScreenOfAnotherScaleTheBoardIsRedrawnAtThatScale) {
   window.move(other->geometry().topLeft() + QPoint(50, 50));
   QTRY_COMPARE(core.scale().factor(), other->devicePixelRatio());
   EXPECT_EQ(shown(), boardWidget().frameImage());
-  EXPECT_EQ(core.frame().width(),
+  EXPECT_EQ(core.deviceBounds().width,
             static_cast<int>(std::ceil(boardWidget().width() * other->devicePixelRatio())));
 }
 

@@ -51,7 +51,7 @@ TEST_F(HostTest, TheBoardBelowTheMenuBarShowsAtLeastTheWholeLayoutArea) {
 
 TEST_F(HostTest, TheBoardShowsExactlyTheCoresFrame) {
   const QImage image = shown();
-  ASSERT_EQ(image.size(), QSize(core.frame().width(), core.frame().height()));
+  ASSERT_EQ(image.size(), QSize(core.deviceBounds().width, core.deviceBounds().height));
   EXPECT_EQ(image, boardWidget().frameImage());
   // A few facts of the home layout: node X's frame, the divider, the background.
   if (!wholeScale()) return;
@@ -66,7 +66,8 @@ TEST_F(HostTest, ResizingShowsMoreBackgroundAndMovesNothing) {
   window.resize(1200, 900);
   QTest::qWait(10);
   EXPECT_EQ(core.clientWidth(), boardWidget().width());
-  EXPECT_EQ(core.frame().width(), static_cast<int>(std::ceil(boardWidget().width() * scale())));
+  EXPECT_EQ(core.deviceBounds().width,
+            static_cast<int>(std::ceil(boardWidget().width() * scale())));
   EXPECT_EQ(form().Knotenx->BoundsRect(), before);
   EXPECT_EQ(shown(), boardWidget().frameImage());
   window.resize(400, 300);
