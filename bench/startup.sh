@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first painted frame at display scales 1, 2 and 3: the board against a bare Qt
 # window with the same menu at the same scale, whole processes timed side by side on a virtual
-# X display. Prints the median of each and their ratio.
+# X display. Prints the median of each, their ratio, and the median of the ratios of runs taken
+# in pairs.
 #
 # Usage: bench/startup.sh [build folder, default build/release] [runs, default 21]
 set -euo pipefail
@@ -29,8 +30,11 @@ for scale in 1 2 3; do
     done
   done
   board=$(median <"$TMPDIR/board"); bare=$(median <"$TMPDIR/bare")
-  awk -v s="$scale" -v a="$board" -v b="$bare" 'BEGIN {
-    printf "scale %s  board %7.1f ms  bare window %7.1f ms  ratio %.3f\n", s, a / 1000, b / 1000, a / b }'
+  # Each board run against the bare run right after it: a machine whose speed drifts moves
+  # both alike.
+  paired=$(paste "$TMPDIR/board" "$TMPDIR/bare" | awk '{ printf "%.4f\n", $1 / $2 }' | median)
+  awk -v s="$scale" -v a="$board" -v b="$bare" -v p="$paired" 'BEGIN {
+    printf "scale %s  board %7.1f ms  bare window %7.1f ms  ratio of medians %.3f  median of paired ratios %.3f\n", s, a / 1000, b / 1000, a / b, p }'
 done
 INNER
   chmod +x "$workdir/measure.sh"
