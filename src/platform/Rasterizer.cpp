@@ -48,8 +48,14 @@ std::vector<float> Rasterizer::coverage(std::span<const Polygon> polygons) const
 
 void Rasterizer::coverRows(std::span<const Polygon> polygons, const RowVisitor& row) const {
   const auto w = static_cast<std::size_t>(width_);
-  const std::vector<Edge> edges = edgesOf(polygons);
+  std::vector<Edge> edges = edgesOf(polygons);
   if (edges.empty() || width_ == 0) return;
+  // Sampling lines go down the picture; an edge joins the lines it crosses when the first of
+  // them is reached and leaves after the last, so that each line looks only at the edges it
+  // can cross (a letter's curves have hundreds).
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  std::size_t nextEdge = 0;
+  std::vector<const Edge*> active;
 
   double top = edges.front().y0, bottom = edges.front().y1;
   for (const Edge& e : edges) {
@@ -98,11 +104,13 @@ void Rasterizer::coverRows(std::span<const Polygon> polygons, const RowVisitor& 
     for (int sub = 0; sub < kSubRows; ++sub) {
       const double y = y0 + (sub + 0.5) * kLineWeight;
       if (y >= limitY_) break;
+      while (nextEdge < edges.size() && edges[nextEdge].y0 <= y)
+        active.push_back(&edges[nextEdge++]);
+      std::erase_if(active, [y](const Edge* e) { return y >= e->y1; });
       crossings.clear();
-      for (const Edge& e : edges) {
-        if (y < e.y0 || y >= e.y1) continue;
-        const double t = (y - e.y0) / (e.y1 - e.y0);
-        crossings.push_back({e.x0 + t * (e.x1 - e.x0), e.winding});
+      for (const Edge* e : active) {
+        const double t = (y - e->y0) / (e->y1 - e->y0);
+        crossings.push_back({e->x0 + t * (e->x1 - e->x0), e->winding});
       }
       if (crossings.empty()) continue;
       std::sort(crossings.begin(), crossings.end(),
