@@ -87,7 +87,6 @@ class Canvas {
         clip_(clip.intersected({origin.x, origin.y, target.width(), target.height()})) {}
 
   const Rect& clip() const { return clip_; }
-  Point origin() const { return origin_; }
 
   void fillRect(const Rect& r, Rgb colour);
 
