@@ -114,6 +114,10 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // The screen, and with it the device pixel ratio, can change between two paints: the window
   // moved to another screen, or the screen's scale was changed.
   followDevicePixelRatio();
+  if (drawingsAhead_) {
+    drawingsAhead_->handOver();
+    drawingsAhead_ = nullptr;
+  }
   // What the board marked since is painted now where this paint covers it, and asked for
   // where it does not.
   const double scale = board_.scale().factor();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/Application.h"
+#include "host/DrawingAheadThread.h"
 #include "host/HintWindow.h"
 
 namespace avl::host {
@@ -25,6 +26,10 @@ class BoardWidget : public QWidget {
   // Called once a core handler has returned: asks Qt to show again just the areas it changed
   // (painted when Qt paints); then shows the core's pointer shape and hint.
   void showChanges();
+
+  // Pictures being drawn at the screen's scale elsewhere: the first paint takes their drawings
+  // instead of drawing them itself. They must last until then.
+  void takeDrawingsAhead(DrawingAheadThread& drawings) { drawingsAhead_ = &drawings; }
 
   // The whole board painted afresh, as the widget must show it.
   QImage frameImage() const;
@@ -61,6 +66,7 @@ class BoardWidget : public QWidget {
   QPoint hintAnchor_;
   QTimer hintTimer_;
   bool dragShapeShown_ = false;
+  DrawingAheadThread* drawingsAhead_ = nullptr;
   // Where a piece of the board is painted before it goes to the window's buffer.
   platform::FrameBuffer tile_;
 };

@@ -54,14 +54,25 @@ const Sprite& TPicture::spriteAt(double scale) const {
   if (Empty()) return kNothing;
   for (const auto& [drawnAt, sprite] : data_->sprites)
     if (drawnAt == scale) return *sprite;
-  auto sprite = data_->outline ? std::make_shared<const Sprite>(*data_->outline, scale)
-                               : enlarged(*this, scale);
+  keep(scale, drawnAt(scale));
+  return *data_->sprites.back().second;
+}
+
+std::shared_ptr<const Sprite> TPicture::drawnAt(double scale) const {
+  if (Empty()) return std::make_shared<const Sprite>();
+  return data_->outline ? std::make_shared<const Sprite>(*data_->outline, scale)
+                        : enlarged(*this, scale);
+}
+
+void TPicture::keep(double scale, std::shared_ptr<const Sprite> sprite) const {
+  if (Empty() || !sprite) return;
+  for (const auto& kept : data_->sprites)
+    if (kept.first == scale) return;
   // A window moved between screens, or a browser zoomed step by step, asks for a few scales;
   // the oldest make way.
   constexpr std::size_t kScalesKept = 4;
   if (data_->sprites.size() == kScalesKept) data_->sprites.erase(data_->sprites.begin());
-  data_->sprites.emplace_back(scale, sprite);
-  return *sprite;
+  data_->sprites.emplace_back(scale, std::move(sprite));
 }
 
 Rgb TPicture::TransparentColor() const {

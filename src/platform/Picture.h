@@ -42,6 +42,14 @@ class TPicture {
   // The picture drawn at a device scale: from its outlines where it has them, else its pixels
   // enlarged. Drawn once per scale and kept for the copies that share the picture.
   const Sprite& spriteAt(double scale) const;
+  // The same drawing made afresh and not kept. It reads only what no one changes, so any
+  // thread may make it while the picture is in use elsewhere.
+  std::shared_ptr<const Sprite> drawnAt(double scale) const;
+  // A drawing made by drawnAt, kept for spriteAt; one kept for that scale already stays. On the
+  // thread that paints only.
+  void keep(double scale, std::shared_ptr<const Sprite> sprite) const;
+  // Whether two pictures share their data, as copies of one picture do.
+  bool sharesDataWith(const TPicture& other) const { return data_ == other.data_; }
 
   // Takes a copy of the other picture.
   void Assign(const TPicture& source) { data_ = source.data_; }
@@ -54,7 +62,7 @@ class TPicture {
     Bitmap bitmap;
     std::vector<std::uint8_t> seeThrough;
     std::shared_ptr<const VectorArt> outline;
-    // Drawn sprites by scale. Pictures are used on the one thread that paints.
+    // Drawn sprites by scale, read and changed only on the thread that paints.
     mutable std::vector<std::pair<double, std::shared_ptr<const Sprite>>> sprites;
   };
   std::shared_ptr<const Data> data_;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "host/DrawingAheadThread.h"
 #include "host/HostFixture.h"
 
 namespace avl::host {
@@ -82,6 +83,28 @@ TEST_F(HostScaleTest, OnAScreenOfAnotherScaleTheBoardIsRedrawnAtThatScale) {
   EXPECT_EQ(shown(), boardWidget().frameImage());
   EXPECT_EQ(core.deviceBounds().width,
             static_cast<int>(std::ceil(boardWidget().width() * other->devicePixelRatio())));
+}
+
+// The program draws the pictures at the primary screen's scale on a second thread while it
+// builds and shows the window; the first paint takes those drawings.
+TEST(DrawingAheadThreadTest, TheFirstPaintTakesThePicturesDrawnAheadAndShowsTheSameBoard) {
+  testing::FakeClock clock;
+  app::Application core{clock};
+  const double screenScale = QGuiApplication::primaryScreen()->devicePixelRatio();
+  DrawingAheadThread drawings(core.form(), screenScale);
+  MainWindow window{core, clock};
+  window.board().takeDrawingsAhead(drawings);
+  EXPECT_FALSE(drawings.handedOver());
+  window.showCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(drawings.handedOver());
+  const platform::TPicture& piece = core.form().Knotenx->Picture();
+  if (screenScale == 1)
+    EXPECT_EQ(drawings.drawing().drawingOf(piece), nullptr) << "the pictures' own pixels";
+  else
+    EXPECT_EQ(&piece.spriteAt(screenScale), drawings.drawing().drawingOf(piece));
+  EXPECT_EQ(window.board().grab().toImage().convertToFormat(QImage::Format_RGB32),
+            window.board().frameImage());
 }
 
 }  // namespace

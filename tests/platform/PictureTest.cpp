@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace avl::platform {
 namespace {
 
@@ -55,6 +58,29 @@ TEST(PictureTest, EmptyPictureHasNoSize) {
   EXPECT_EQ(empty.Width(), 0);
   EXPECT_EQ(empty.Height(), 0);
   EXPECT_TRUE(empty.bitmap().empty());
+}
+
+TEST(PictureTest, KeepsOneDrawingPerScaleForTheLatestFourScales) {
+  const TPicture picture(twoByTwo(kWhite));
+  const TPicture copy = picture;
+  const std::vector<double> scales{1.5, 2, 2.5, 3};
+  std::vector<std::shared_ptr<const Sprite>> drawn;
+  for (const double scale : scales) {
+    drawn.push_back(picture.drawnAt(scale));
+    picture.keep(scale, drawn.back());
+  }
+  EXPECT_EQ(drawn[1]->width(), 4) << "the pixels enlarged";
+  // A second drawing for a scale, or none at all, changes nothing and pushes no scale out.
+  for (int i = 0; i < 4; ++i) picture.keep(2, picture.drawnAt(2));
+  picture.keep(5, nullptr);
+  for (std::size_t i = 0; i < scales.size(); ++i)
+    EXPECT_EQ(&copy.spriteAt(scales[i]), drawn[i].get()) << "copies share them; " << scales[i];
+
+  // A fifth scale pushes out the oldest.
+  picture.keep(4, picture.drawnAt(4));
+  for (std::size_t i = 1; i < scales.size(); ++i)
+    EXPECT_EQ(&picture.spriteAt(scales[i]), drawn[i].get()) << scales[i];
+  EXPECT_NE(&picture.spriteAt(1.5), drawn[0].get()) << "drawn again";
 }
 
 }  // namespace
