@@ -103,6 +103,10 @@ void BoardWidget::followDevicePixelRatio() {
   update();
 }
 
+void BoardWidget::drawPicturesAhead(double scale) {
+  drawingsAhead_ = std::make_unique<DrawingAheadThread>(board_.form(), scale);
+}
+
 QImage BoardWidget::frameImage() const {
   const platform::FrameBuffer fresh = board_.freshFrame();
   QImage image = frameView(fresh).copy();
@@ -114,10 +118,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // The screen, and with it the device pixel ratio, can change between two paints: the window
   // moved to another screen, or the screen's scale was changed.
   followDevicePixelRatio();
-  if (drawingsAhead_) {
-    drawingsAhead_->handOver();
-    drawingsAhead_ = nullptr;
-  }
+  if (drawingsAhead_) drawingsAhead_->handOver();
   // What the board marked since is painted now where this paint covers it, and asked for
   // where it does not.
   const double scale = board_.scale().factor();

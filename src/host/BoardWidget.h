@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <memory>
+
 #include <QTimer>
 #include <QWidget>
 
@@ -27,9 +29,11 @@ class BoardWidget : public QWidget {
   // (painted when Qt paints); then shows the core's pointer shape and hint.
   void showChanges();
 
-  // Pictures being drawn at the screen's scale elsewhere: the first paint takes their drawings
-  // instead of drawing them itself. They must last until then.
-  void takeDrawingsAhead(DrawingAheadThread& drawings) { drawingsAhead_ = &drawings; }
+  // Has the board's pictures drawn at a scale on a second thread, for the first paint to take
+  // instead of drawing them itself.
+  void drawPicturesAhead(double scale);
+  // Those drawings; nullptr unless asked for.
+  const DrawingAheadThread* picturesDrawnAhead() const { return drawingsAhead_.get(); }
 
   // The whole board painted afresh, as the widget must show it.
   QImage frameImage() const;
@@ -66,7 +70,7 @@ class BoardWidget : public QWidget {
   QPoint hintAnchor_;
   QTimer hintTimer_;
   bool dragShapeShown_ = false;
-  DrawingAheadThread* drawingsAhead_ = nullptr;
+  std::unique_ptr<DrawingAheadThread> drawingsAhead_;
   // Where a piece of the board is painted before it goes to the window's buffer.
   platform::FrameBuffer tile_;
 };

@@ -11,7 +11,6 @@
 #include "app/Application.h"
 #include "host/DesktopIdentity.h"
 #include "host/DisplayCheck.h"
-#include "host/DrawingAheadThread.h"
 #include "host/MainWindow.h"
 #include "host/ToolkitOptions.h"
 #include "platform/Clock.h"
@@ -33,12 +32,12 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
 
   const platform::SteadyClock clock;
   app::Application board(clock);
-  // While the window is built and shown, a second thread draws the pictures at the scale of the
-  // primary screen, where the window opens.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  DrawingAheadThread drawingsAhead(board.form(), screen ? screen->devicePixelRatio() : 1.0);
   MainWindow window(board, clock);
-  window.board().takeDrawingsAhead(drawingsAhead);
+  // While the window is shown and the window manager frames it, a second thread draws the
+  // pictures at the scale of the primary screen, where the window opens. (Started any earlier,
+  // it slows down the building of the window more than it gains.)
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  window.board().drawPicturesAhead(screen ? screen->devicePixelRatio() : 1.0);
   if (afterFirstFrame)
     QObject::connect(&window.board(), &BoardWidget::framePainted, &window, afterFirstFrame,
                      Qt::SingleShotConnection);

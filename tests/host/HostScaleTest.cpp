@@ -85,15 +85,15 @@ TEST_F(HostScaleTest, OnAScreenOfAnotherScaleTheBoardIsRedrawnAtThatScale) {
             static_cast<int>(std::ceil(boardWidget().width() * other->devicePixelRatio())));
 }
 
-// The program draws the pictures at the primary screen's scale on a second thread while it
-// builds and shows the window; the first paint takes those drawings.
+// The program draws the pictures at the primary screen's scale on a second thread while it shows
+// the window; the first paint takes those drawings.
 TEST(DrawingAheadThreadTest, TheFirstPaintTakesThePicturesDrawnAheadAndShowsTheSameBoard) {
   testing::FakeClock clock;
   app::Application core{clock};
   const double screenScale = QGuiApplication::primaryScreen()->devicePixelRatio();
-  DrawingAheadThread drawings(core.form(), screenScale);
   MainWindow window{core, clock};
-  window.board().takeDrawingsAhead(drawings);
+  window.board().drawPicturesAhead(screenScale);
+  const DrawingAheadThread& drawings = *window.board().picturesDrawnAhead();
   EXPECT_FALSE(drawings.handedOver());
   window.showCentred();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
