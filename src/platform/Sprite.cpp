@@ -36,7 +36,8 @@ std::uint32_t laidOnto(std::uint32_t beneath, Rgb colour, float covered) {
 Sprite::Sprite(const VectorArt& art, double scale)
     : width_(static_cast<int>(std::ceil(art.width * scale))),
       height_(static_cast<int>(std::ceil(art.height * scale))),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      spans_(static_cast<std::size_t>(height_)) {
   const Rasterizer raster(width_, height_, scale, art.width * scale, art.height * scale);
   for (const FilledShape& shape : art.shapes) {
     raster.coverRows(shape.polygons, [&](int y, int first, int end, const float* covered) {
@@ -52,9 +53,9 @@ Sprite::Sprite(const VectorArt& art, double scale)
         else if (c != 0)
           line[x] = laidOnto(line[x], shape.colour, c);
       }
+      widenSpan(y, first, end);
     });
   }
-  findSpans();
 }
 
 Sprite::Sprite(int width, int height, std::vector<std::uint32_t> pixels)
@@ -64,16 +65,18 @@ Sprite::Sprite(int width, int height, std::vector<std::uint32_t> pixels)
 
 void Sprite::findSpans() {
   spans_.assign(static_cast<std::size_t>(height_), Span{});
-  for (int y = 0; y < height_; ++y) {
-    const std::uint32_t* line = row(y);
-    Span span{width_, 0};
-    for (int x = 0; x < width_; ++x) {
-      if ((line[x] >> 24) == 0) continue;
-      span.first = std::min(span.first, x);
-      span.end = x + 1;
-    }
-    spans_[static_cast<std::size_t>(y)] = span.end == 0 ? Span{} : span;
-  }
+  for (int y = 0; y < height_; ++y) widenSpan(y, 0, width_);
+}
+
+void Sprite::widenSpan(int y, int first, int end) {
+  const std::uint32_t* line = row(y);
+  const auto seeThrough = [&](int x) { return (line[x] >> 24) == 0; };
+  while (first < end && seeThrough(first)) ++first;
+  while (end > first && seeThrough(end - 1)) --end;
+  if (first == end) return;
+  Span& span = spans_[static_cast<std::size_t>(y)];
+  span =
+      span.end == 0 ? Span{first, end} : Span{std::min(span.first, first), std::max(span.end, end)};
 }
 
 }  // namespace avl::platform

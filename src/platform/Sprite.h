@@ -39,6 +39,8 @@ class Sprite {
 
  private:
   void findSpans();
+  // Widens row y's span to the columns of [first, end) that hold anything.
+  void widenSpan(int y, int first, int end);
 
   int width_ = 0;
   int height_ = 0;

@@ -190,6 +190,28 @@ TEST_P(OutlineAtScale, ReducedBackItStaysCloseToItsPixels) {
   EXPECT_LE(far * 100, count) << "more than 1 in 100 pixels off by over half: " << far;
 }
 
+// Painting a drawing skips what lies outside each row's span: the span must hold every pixel
+// that is not see-through, and start and end on one.
+TEST_P(OutlineAtScale, EachRowsSpanIsExactlyTheColumnsThatHoldAnything) {
+  const auto& [id, scaled] = GetParam();
+  const Sprite sprite(outlineOf(id), scaled.scale);
+  for (int y = 0; y < sprite.height(); ++y) {
+    int first = sprite.width(), end = 0;
+    for (int x = 0; x < sprite.width(); ++x) {
+      if ((sprite.at(x, y) >> 24) == 0) continue;
+      first = std::min(first, x);
+      end = x + 1;
+    }
+    const Sprite::Span span = sprite.span(y);
+    if (end == 0) {
+      EXPECT_EQ(span.end, 0) << "row " << y << " holds nothing";
+      continue;
+    }
+    EXPECT_EQ(span.first, first) << "row " << y;
+    EXPECT_EQ(span.end, end) << "row " << y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlines, OutlineAtScale,
                          ::testing::Combine(::testing::ValuesIn(kAllPictures),
                                             ::testing::ValuesIn(kScales)),
