@@ -107,16 +107,21 @@ void Rasterizer::coverRows(std::span<const Polygon> polygons, const RowVisitor& 
       while (nextEdge < edges.size() && edges[nextEdge].y0 <= y)
         active.push_back(&edges[nextEdge++]);
       std::erase_if(active, [y](const Edge* e) { return y >= e->y1; });
-      crossings.clear();
-      for (const Edge* e : active) {
-        const double t = (y - e->y0) / (e->y1 - e->y0);
-        crossings.push_back({e->x0 + t * (e->x1 - e->x0), e->winding});
+      if (active.empty()) continue;
+      // The crossings from left to right: a line crosses a handful of edges, few enough for
+      // sorting them by insertion, as they are found, to be the quickest way.
+      const std::size_t count = active.size();
+      crossings.resize(count);
+      for (std::size_t i = 0; i < count; ++i) {
+        const Edge& e = *active[i];
+        const double t = (y - e.y0) / (e.y1 - e.y0);
+        const Crossing crossing{e.x0 + t * (e.x1 - e.x0), e.winding};
+        std::size_t at = i;
+        for (; at > 0 && crossing.x < crossings[at - 1].x; --at) crossings[at] = crossings[at - 1];
+        crossings[at] = crossing;
       }
-      if (crossings.empty()) continue;
-      std::sort(crossings.begin(), crossings.end(),
-                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
-      for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+      for (std::size_t i = 0; i + 1 < count; ++i) {
         winding += crossings[i].winding;
         if (winding != 0) addSpan(crossings[i].x, crossings[i + 1].x);
       }
