@@ -5,11 +5,11 @@
 # X display. Prints the median of each, their ratio, and the median of the ratios of runs taken
 # in pairs.
 #
-# Usage: bench/startup.sh [build folder, default build/release] [runs, default 21]
+# Usage: bench/startup.sh [build folder, default build/release] [runs, default 31]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-runs=${2:-21}
+runs=${2:-31}
 bench=$build/bench/avl_startup_bench
 [[ -x $bench ]] || { echo "build $bench first (cmake --build --preset release)"; exit 1; }
 
