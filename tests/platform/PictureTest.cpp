@@ -62,7 +62,9 @@ TEST(PictureTest, EmptyPictureHasNoSize) {
 
 TEST(PictureTest, KeepsOneDrawingPerScaleForTheLatestFourScales) {
   const TPicture picture(twoByTwo(kWhite));
-  const TPicture copy = picture;
+  // A copy as a control takes one: it shares the picture's data.
+  TPicture copy;
+  copy.Assign(picture);
   const std::vector<double> scales{1.5, 2, 2.5, 3};
   std::vector<std::shared_ptr<const Sprite>> drawn;
   for (const double scale : scales) {
