@@ -9,8 +9,8 @@
 namespace avl::host {
 
 // The board's pictures drawn at the screen's scale on a second thread while the window is
-// being built and shown, so that its first paint at a scale above 1 finds them drawn. At
-// scale 1 the pictures' own pixels are painted, and nothing is drawn ahead.
+// being shown, so that its first paint at a scale above 1 finds them drawn. At scale 1 the
+// pictures' own pixels are painted, and nothing is drawn ahead.
 class DrawingAheadThread {
  public:
   DrawingAheadThread(const platform::TForm& form, double scale);

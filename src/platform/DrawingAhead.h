@@ -14,7 +14,7 @@ class TForm;
 
 // The pictures of a form's picture controls drawn at a device scale before they are first
 // painted. Drawing them takes longer than painting them, the more so the larger the scale; a
-// window can have it done on another thread while it is being built and shown.
+// window can have it done on another thread while it is being shown.
 //
 // The form is read when this is made, and the pictures get their drawings in handOver(), both
 // on the thread that paints. draw() reads only the pictures' pixels and outlines, which nobody
