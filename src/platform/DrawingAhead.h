@@ -23,8 +23,6 @@ class DrawingAhead {
  public:
   DrawingAhead(const TForm& form, double scale);
 
-  double scale() const { return scale_; }
-
   // Draws every picture once, however many controls show it.
   void draw();
   // The pictures keep what draw() drew: painting them at the scale draws nothing more.
