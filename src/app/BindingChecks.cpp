@@ -9,7 +9,7 @@
 
 #include "app/Published.h"
 #include "board/StoredDescription.h"
-#include "cases/MenuTree.h"
+#include "cases/Catalogue.h"
 
 namespace avl::app {
 namespace {
@@ -52,16 +52,21 @@ static_assert(controlEventsArePublished(),
               "the controls' OnMouseDown, OnMouseMove and OnDragOver name published handlers of "
               "their kind");
 
+// A case command's handler is its row of the catalogue; any other command names a published
+// method, and no published method takes a case's name.
 constexpr bool menuCommandsArePublished() {
   for (const cases::MenuEntry& entry : cases::kMainMenu1) {
     const bool command = entry.kind == cases::MenuItemKind::Command;
-    if (command ? countNamed(kNotifyHandlers, entry.onClick) != 1 : !entry.onClick.empty())
+    const int published = countNamed(kNotifyHandlers, entry.onClick);
+    if (!command ? !entry.onClick.empty()
+                 : (entry.onClick.empty() || published != (entry.layout.empty() ? 1 : 0)))
       return false;
   }
   return true;
 }
 static_assert(menuCommandsArePublished(),
-              "every menu command's OnClick names a published handler; a submenu has none");
+              "every menu command's OnClick names a published handler or its case's row; a "
+              "submenu has none");
 
 // How often the stored description and the menu tree name a handler.
 constexpr int timesNamed(std::string_view handler) {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/Version.h"
-#include "cases/MenuTree.h"
+#include "cases/Catalogue.h"
 
 namespace avl::app {
 

@@ -58,17 +58,9 @@ inline constexpr Field<TMenuItem> kMenuItemFields[] = {
     AVL_PUBLISHED(Fall532),
 };
 
-inline constexpr Handler<NotifyMethod> kNotifyHandlers[] = {
-    AVL_PUBLISHED(Balance01Click),        AVL_PUBLISHED(Balance11Click),
-    AVL_PUBLISHED(Balance12Click),        AVL_PUBLISHED(Fall41Click),
-    AVL_PUBLISHED(Fall411Click),          AVL_PUBLISHED(Fall421Click),
-    AVL_PUBLISHED(Fall432Click),          AVL_PUBLISHED(Fall4311Click),
-    AVL_PUBLISHED(Fall4321Click),         AVL_PUBLISHED(Fall4331Click),
-    AVL_PUBLISHED(MI_GrundstellungClick), AVL_PUBLISHED(FAll51Click),
-    AVL_PUBLISHED(Fall511Click),          AVL_PUBLISHED(Fall521Click),
-    AVL_PUBLISHED(Fall532Click),          AVL_PUBLISHED(Fall5311Click),
-    AVL_PUBLISHED(Fall5321Click),         AVL_PUBLISHED(Fall5331Click),
-};
+// The case commands are not listed here: each is a row of the case catalogue
+// (cases/Catalogue.h), bound under the handler name of its row to TForm1::caseClick.
+inline constexpr Handler<NotifyMethod> kNotifyHandlers[] = {AVL_PUBLISHED(MI_GrundstellungClick)};
 inline constexpr Handler<MouseMoveMethod> kMouseMoveHandlers[] = {AVL_PUBLISHED(KnotenxMouseMove)};
 inline constexpr Handler<MouseDownMethod> kMouseDownHandlers[] = {AVL_PUBLISHED(holz8MouseDown)};
 inline constexpr Handler<DragOverMethod> kDragOverHandlers[] = {AVL_PUBLISHED(KnotenxDragOver),

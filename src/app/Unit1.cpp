@@ -11,7 +11,6 @@
 #include "board/Board.h"
 #include "board/HomeLayout.h"
 #include "board/StoredDescription.h"
-#include "cases/CaseTables.h"
 #include "cases/MenuTree.h"
 #include "interaction/DragPlacement.h"
 #include "interaction/Flip.h"
@@ -67,7 +66,8 @@ void TForm1::bindComponents() {
 
 void TForm1::bindHandlers() {
   const board::StoredForm& stored = board::storedForm();
-  OnCreate = handler<platform::TNotifyEvent>(*this, published::kNotifyHandlers, stored.onCreate);
+  OnCreate = menuHandler(stored.onCreate);
+  assert(OnCreate && "the creation event names a published handler (BindingChecks.cpp)");
   OnDragOver =
       handler<platform::TDragOverEvent>(*this, published::kDragOverHandlers, stored.onDragOver);
   for (const board::StoredControl& control : board::storedControls()) {
@@ -82,9 +82,7 @@ void TForm1::bindHandlers() {
   }
   for (const cases::MenuEntry& entry : cases::kMainMenu1) {
     auto* item = dynamic_cast<TMenuItem*>(FindComponent(entry.name));
-    if (item)
-      item->OnClick =
-          handler<platform::TNotifyEvent>(*this, published::kNotifyHandlers, entry.onClick);
+    if (item) item->OnClick = menuHandler(entry.onClick);
   }
 }
 
@@ -132,9 +130,13 @@ void TForm1::Grundstellung() {
   }
 }
 
-void TForm1::RunCase(std::span<const board::Placement> table) {
+void TForm1::MI_GrundstellungClick(TObject*) {
   Grundstellung();
-  for (const board::Placement& step : table) {
+}
+
+void TForm1::caseClick(const cases::Case& chosen, TObject*) {
+  Grundstellung();
+  for (const board::Placement& step : chosen.table) {
     TImage& piece = board::image(*this, step.piece);
     if (step.orientation)
       board::setOrientation(piece, *step.orientation, *holz_links, *holz_rechts);
@@ -142,59 +144,13 @@ void TForm1::RunCase(std::span<const board::Placement> table) {
   }
 }
 
-void TForm1::MI_GrundstellungClick(TObject*) {
-  Grundstellung();
-}
-void TForm1::Balance01Click(TObject*) {
-  RunCase(cases::tables::kBalance01);
-}
-void TForm1::Balance11Click(TObject*) {
-  RunCase(cases::tables::kBalance11);
-}
-void TForm1::Balance12Click(TObject*) {
-  RunCase(cases::tables::kBalance12);
-}
-void TForm1::Fall41Click(TObject*) {
-  RunCase(cases::tables::kFall41);
-}
-void TForm1::Fall411Click(TObject*) {
-  RunCase(cases::tables::kFall411);
-}
-void TForm1::Fall421Click(TObject*) {
-  RunCase(cases::tables::kFall421);
-}
-void TForm1::Fall432Click(TObject*) {
-  RunCase(cases::tables::kFall432);
-}
-void TForm1::Fall4311Click(TObject*) {
-  RunCase(cases::tables::kFall4311);
-}
-void TForm1::Fall4321Click(TObject*) {
-  RunCase(cases::tables::kFall4321);
-}
-void TForm1::Fall4331Click(TObject*) {
-  RunCase(cases::tables::kFall4331);
-}
-void TForm1::FAll51Click(TObject*) {
-  RunCase(cases::tables::kFAll51);
-}
-void TForm1::Fall511Click(TObject*) {
-  RunCase(cases::tables::kFall511);
-}
-void TForm1::Fall521Click(TObject*) {
-  RunCase(cases::tables::kFall521);
-}
-void TForm1::Fall532Click(TObject*) {
-  RunCase(cases::tables::kFall532);
-}
-void TForm1::Fall5311Click(TObject*) {
-  RunCase(cases::tables::kFall5311);
-}
-void TForm1::Fall5321Click(TObject*) {
-  RunCase(cases::tables::kFall5321);
-}
-void TForm1::Fall5331Click(TObject*) {
-  RunCase(cases::tables::kFall5331);
+platform::TNotifyEvent TForm1::menuHandler(std::string_view name) {
+  if (name.empty()) return {};
+  for (const cases::Case& listed : cases::kCatalogue)
+    if (listed.onClick == name) return std::bind_front(&TForm1::caseClick, this, std::cref(listed));
+  for (const auto& [handlerName, method] : published::kNotifyHandlers)
+    if (handlerName == name) return std::bind_front(method, this);
+  return {};
 }
 
 }  // namespace avl::app

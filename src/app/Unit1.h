@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include <span>
+#include <string_view>
 
-#include "board/Placement.h"
+#include "cases/Catalogue.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Menu.h"
@@ -91,24 +91,16 @@ class TForm1 : public platform::TForm {
   // A left press drags the edge, any other button turns it over.
   void holz8MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
-  void Balance01Click(TObject* Sender);
-  void Balance11Click(TObject* Sender);
-  void Balance12Click(TObject* Sender);
-  void Fall41Click(TObject* Sender);
-  void Fall411Click(TObject* Sender);
-  void Fall421Click(TObject* Sender);
-  void Fall432Click(TObject* Sender);
-  void Fall4311Click(TObject* Sender);
-  void Fall4321Click(TObject* Sender);
-  void Fall4331Click(TObject* Sender);
+  // "Grundstellung", and the creation event: every piece home.
   void MI_GrundstellungClick(TObject* Sender);
-  void FAll51Click(TObject* Sender);
-  void Fall511Click(TObject* Sender);
-  void Fall521Click(TObject* Sender);
-  void Fall532Click(TObject* Sender);
-  void Fall5311Click(TObject* Sender);
-  void Fall5321Click(TObject* Sender);
-  void Fall5331Click(TObject* Sender);
+  // The seventeen case commands take one path: the home layout, then the case's placements in
+  // order. Each command's handler is the catalogue's row for it, bound under the name that the
+  // row gives (Balance01Click, Fall4311Click, ...).
+  void caseClick(const cases::Case& chosen, TObject* Sender);
+
+  // The handler that a menu command or the form's creation event names: a published method, or
+  // a case command's row of the catalogue. None for a name that is neither.
+  platform::TNotifyEvent menuHandler(std::string_view name);
 
   // The grab point, for those who watch the board (it is written only by KnotenxMouseMove).
   int grabX() const { return GrabX; }
@@ -117,9 +109,6 @@ class TForm1 : public platform::TForm {
  private:
   // Puts every piece at its home on the palette and every edge leaning left.
   void Grundstellung();
-  // What every case command does: the home layout, then the case's placements in order.
-  void RunCase(std::span<const board::Placement> table);
-
   void bindComponents();
   void bindHandlers();
 

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string_view>
 
 #include "board/Placement.h"
 
@@ -282,33 +280,5 @@ inline constexpr std::array<Placement, 16> kFall5331{{
 }};
 
 }  // namespace tables
-
-// A case command: its menu item, its caption and its table.
-struct Case {
-  std::string_view item;
-  std::string_view caption;
-  std::span<const board::Placement> table;
-};
-
-// The catalogue in menu order.
-inline constexpr std::array<Case, 17> kCatalogue{{
-    {"Balance01", "Fall 1", tables::kBalance01},
-    {"Balance11", "Fall 2", tables::kBalance11},
-    {"Balance12", "Fall 3", tables::kBalance12},
-    {"Fall41", "Fall 4", tables::kFall41},
-    {"Fall411", "Fall 4.1", tables::kFall411},
-    {"Fall421", "Fall 4.2", tables::kFall421},
-    {"Fall432", "Fall 4.3", tables::kFall432},
-    {"Fall4311", "Fall 4.3.1", tables::kFall4311},
-    {"Fall4321", "Fall 4.3.2", tables::kFall4321},
-    {"Fall4331", "Fall 4.3.3", tables::kFall4331},
-    {"FAll51", "Fall 5", tables::kFAll51},
-    {"Fall511", "Fall 5.1", tables::kFall511},
-    {"Fall521", "Fall 5.2", tables::kFall521},
-    {"Fall532", "Fall 5.3", tables::kFall532},
-    {"Fall5311", "Fall 5.3.1", tables::kFall5311},
-    {"Fall5321", "Fall 5.3.2", tables::kFall5321},
-    {"Fall5331", "Fall 5.3.3", tables::kFall5331},
-}};
 
 }  // namespace avl::cases

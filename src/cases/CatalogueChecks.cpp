@@ -1,34 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The build checks that the menu tree and the case catalogue agree: the case commands are the
-// menu's commands but "Grundstellung", in menu order, each with its item's caption and a table;
-// and every item's submenu comes before it in the tree.
+// The build checks the catalogue: every command but "Grundstellung" lays out a case and no
+// submenu does; captions and handler names are those of the items' own rows; and every item's
+// submenu comes before it in the tree.
 
 #include <cstddef>
 #include <string_view>
 
-#include "cases/CaseTables.h"
-#include "cases/MenuTree.h"
+#include "cases/Catalogue.h"
 
 namespace avl::cases {
 namespace {
 
 constexpr std::string_view kHomeCommand = "MI_Grundstellung";
 
-constexpr bool catalogueFollowsTheMenu() {
-  std::size_t next = 0;
+constexpr bool everyCaseCommandHasALayout() {
   for (const MenuEntry& entry : kMainMenu1) {
-    if (entry.kind != MenuItemKind::Command || entry.name == kHomeCommand) continue;
-    if (next == kCatalogue.size()) return false;
-    const Case& listed = kCatalogue[next++];
-    if (listed.item != entry.name || listed.caption != entry.caption || listed.table.empty())
-      return false;
+    const bool caseCommand = entry.kind == MenuItemKind::Command && entry.name != kHomeCommand;
+    if (caseCommand == entry.layout.empty()) return false;
   }
-  return next == kCatalogue.size();
+  return kCatalogue.size() == 17;
 }
-static_assert(catalogueFollowsTheMenu(),
-              "the case catalogue lists the menu's case commands in menu order, each with its "
-              "item's name and caption and a table");
+static_assert(everyCaseCommandHasALayout(),
+              "every menu command but Grundstellung lays out a case, and no submenu does");
 
 constexpr bool submenusComeFirst() {
   for (std::size_t i = 0; i < kMainMenu1.size(); ++i) {
@@ -42,6 +36,15 @@ constexpr bool submenusComeFirst() {
   return true;
 }
 static_assert(submenusComeFirst(), "every item's submenu is listed before it in the menu tree");
+
+constexpr bool handlerNamesAreUnique() {
+  for (std::size_t i = 0; i < kMainMenu1.size(); ++i)
+    for (std::size_t j = i + 1; j < kMainMenu1.size(); ++j)
+      if (!kMainMenu1[i].onClick.empty() && kMainMenu1[i].onClick == kMainMenu1[j].onClick)
+        return false;
+  return true;
+}
+static_assert(handlerNamesAreUnique(), "no two menu commands share a handler");
 
 }  // namespace
 }  // namespace avl::cases

@@ -9,7 +9,7 @@
 #include "app/Snapshot.h"
 #include "board/Board.h"
 #include "board/StoredDescription.h"
-#include "cases/CaseTables.h"
+#include "cases/Catalogue.h"
 #include "support/FakeClock.h"
 
 namespace avl::app {

@@ -17,7 +17,8 @@ constexpr const char* kFamily5Opened[] = {"Fall 5.1",   "Fall 5.2",   "Fall 5.3"
 
 // Where a piece stands after each of some cases; no point means at its home on the palette.
 // Deliberate golden values: a second, hand-written statement of the layouts, grouped by family
-// rather than by table, so that a slip in the case tables (cases/CaseTables.h) shows here.
+// rather than by table, so that a slip in the case tables
+// (cases/CaseTables.h, cases/Catalogue.h) shows here.
 struct Fact {
   std::vector<const char*> cases;
   const char* piece;

@@ -16,7 +16,7 @@ namespace {
 
 // The menu bar as the user sees it, depth first: one line an item, its caption, "=" and its
 // name, a submenu marked ">" with its items indented below it. Deliberate golden values: a second,
-// hand-written statement of the system's menu, so that a slip in the menu tree (cases/MenuTree.h)
+// hand-written statement of the system's menu, so that a slip in the menu tree (cases/Catalogue.h)
 // shows here; capitals included (FAll431, FAll51).
 constexpr std::string_view kShownMenu = R"(Grundstellung = MI_Grundstellung
 Fall 1 = Balance01
@@ -121,7 +121,14 @@ TEST_F(CaseMenuTest, EachCommandsHandlerIsNamedAfterItsItem) {
     EXPECT_EQ(entry.onClick, std::string(entry.name) + "Click");
     EXPECT_TRUE(itemNamed(form, entry.name).OnClick) << "a command is bound";
   }
-  EXPECT_EQ(std::size(app::published::kNotifyHandlers), 18u);
+  // The eighteen handlers: MI_GrundstellungClick, a method of its own, and a row of the
+  // catalogue for each case; a name the menu does not give binds nothing.
+  EXPECT_EQ(std::size(app::published::kNotifyHandlers), 1u);
+  EXPECT_TRUE(form.menuHandler("MI_GrundstellungClick"));
+  for (const Case& listed : kCatalogue)
+    EXPECT_TRUE(form.menuHandler(listed.onClick)) << listed.item;
+  for (const char* unbound : {"", "Balance21Click", "Fall4311", "FormDragOver"})
+    EXPECT_FALSE(form.menuHandler(unbound)) << unbound;
 }
 
 TEST_F(CaseMenuTest, EveryCommandRunsTheHandlerNamedAfterItsItem) {

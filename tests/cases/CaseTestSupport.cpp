@@ -74,9 +74,9 @@ void chooseCaption(TForm1& form, std::string_view caption) {
 
 void runHandler(TForm1& form, std::string_view itemName) {
   const std::string handlerName = std::string(itemName) + "Click";
-  for (const auto& [name, method] : app::published::kNotifyHandlers)
-    if (name == handlerName) return (form.*method)(&itemNamed(form, itemName));
-  ADD_FAILURE() << "the form publishes no handler " << handlerName;
+  if (const platform::TNotifyEvent handler = form.menuHandler(handlerName))
+    return handler(&itemNamed(form, itemName));
+  ADD_FAILURE() << "the form binds no handler " << handlerName;
 }
 
 std::optional<PictureId> shownPicture(const TImage& piece) {

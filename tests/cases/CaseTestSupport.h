@@ -24,7 +24,7 @@
 #include "board/Board.h"
 #include "board/HomeLayout.h"
 #include "board/StoredDescription.h"
-#include "cases/CaseTables.h"
+#include "cases/Catalogue.h"
 #include "cases/MenuTree.h"
 #include "support/BoardState.h"
 

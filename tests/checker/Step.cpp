@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-#include "cases/MenuTree.h"
+#include "cases/Catalogue.h"
 
 namespace avl::checker {
 

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "board/Placement.h"
+#include "cases/CaseTables.h"
+
+namespace avl::cases {
+
+enum class MenuItemKind { Command, Submenu };
+
+// One item of the menu bar MainMenu1, written once: its component name, its caption and, for a
+// case, its layout. The caption is the board's own German text and the message that a
+// translation looks up. Items are listed depth first: left to right on the bar, top to bottom in
+// a drop-down, each submenu followed by its own items.
+struct MenuEntry {
+  std::string_view name;
+  std::string_view caption;
+  MenuItemKind kind;
+  std::string_view parent;   // the submenu that holds it; empty for an item on the bar
+  std::string_view onClick;  // the form's handler for a command; empty for a submenu
+  // A case command's placements, taken after the home layout; empty for "Grundstellung" and the
+  // submenus.
+  std::span<const board::Placement> layout = {};
+};
+
+inline constexpr std::string_view kMainMenuName = "MainMenu1";
+
+inline constexpr auto kCommand = MenuItemKind::Command;
+inline constexpr auto kSubmenu = MenuItemKind::Submenu;
+
+// clang-format off
+inline constexpr std::array<MenuEntry, 22> kMainMenu1{{
+    {"MI_Grundstellung", "Grundstellung", kCommand, "",          "MI_GrundstellungClick"},
+    {"Balance01",        "Fall 1",        kCommand, "",          "Balance01Click", tables::kBalance01},
+    {"Balance11",        "Fall 2",        kCommand, "",          "Balance11Click", tables::kBalance11},
+    {"Balance12",        "Fall 3",        kCommand, "",          "Balance12Click", tables::kBalance12},
+    {"Balance21",        "Fall 4",        kSubmenu, "",          ""},
+    {"Fall41",           "Fall 4",        kCommand, "Balance21", "Fall41Click",    tables::kFall41},
+    {"Fall411",          "Fall 4.1",      kCommand, "Balance21", "Fall411Click",   tables::kFall411},
+    {"Fall421",          "Fall 4.2",      kCommand, "Balance21", "Fall421Click",   tables::kFall421},
+    {"FAll431",          "Fall 4.3",      kSubmenu, "Balance21", ""},
+    {"Fall432",          "Fall 4.3",      kCommand, "FAll431",   "Fall432Click",   tables::kFall432},
+    {"Fall4311",         "Fall 4.3.1",    kCommand, "FAll431",   "Fall4311Click",  tables::kFall4311},
+    {"Fall4321",         "Fall 4.3.2",    kCommand, "FAll431",   "Fall4321Click",  tables::kFall4321},
+    {"Fall4331",         "Fall 4.3.3",    kCommand, "FAll431",   "Fall4331Click",  tables::kFall4331},
+    {"Balance22",        "Fall 5",        kSubmenu, "",          ""},
+    {"FAll51",           "Fall 5",        kCommand, "Balance22", "FAll51Click",    tables::kFAll51},
+    {"Fall511",          "Fall 5.1",      kCommand, "Balance22", "Fall511Click",   tables::kFall511},
+    {"Fall521",          "Fall 5.2",      kCommand, "Balance22", "Fall521Click",   tables::kFall521},
+    {"Fall531",          "Fall 5.3",      kSubmenu, "Balance22", ""},
+    {"Fall532",          "Fall 5.3",      kCommand, "Fall531",   "Fall532Click",   tables::kFall532},
+    {"Fall5311",         "Fall 5.3.1",    kCommand, "Fall531",   "Fall5311Click",  tables::kFall5311},
+    {"Fall5321",         "Fall 5.3.2",    kCommand, "Fall531",   "Fall5321Click",  tables::kFall5321},
+    {"Fall5331",         "Fall 5.3.3",    kCommand, "Fall531",   "Fall5331Click",  tables::kFall5331},
+}};
+// clang-format on
+
+// A case command: its menu item, its caption, its handler's name and its table.
+struct Case {
+  std::string_view item;
+  std::string_view caption;
+  std::string_view onClick;
+  std::span<const board::Placement> table;
+};
+
+namespace detail {
+
+constexpr std::size_t countCases() {
+  std::size_t count = 0;
+  for (const MenuEntry& entry : kMainMenu1)
+    if (!entry.layout.empty()) ++count;
+  return count;
+}
+
+constexpr std::array<Case, countCases()> casesOfTheMenu() {
+  std::array<Case, countCases()> cases{};
+  std::size_t next = 0;
+  for (const MenuEntry& entry : kMainMenu1)
+    if (!entry.layout.empty())
+      cases[next++] = {entry.name, entry.caption, entry.onClick, entry.layout};
+  return cases;
+}
+
+}  // namespace detail
+
+// The case commands in menu order: every menu entry with a layout.
+inline constexpr std::array<Case, detail::countCases()> kCatalogue = detail::casesOfTheMenu();
+
+// The case whose command is that menu item, if it is one.
+constexpr const Case* caseOfItem(std::string_view item) {
+  for (const Case& listed : kCatalogue)
+    if (listed.item == item) return &listed;
+  return nullptr;
+}
+
+// Where that case stands in the catalogue.
+constexpr std::size_t indexOf(const Case& listed) {
+  return static_cast<std::size_t>(&listed - kCatalogue.data());
+}
+
+}  // namespace avl::cases
