@@ -77,13 +77,13 @@ void BM_DragStepWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
   Application& board = shown.board;
   auto& input = board.input();
-  input.pointerMoved({{120, 330}});  // a green triangle on the palette
+  input.pointerMoved({{120, 330}}, 0);  // a green triangle on the palette
   input.buttonPressed(avl::platform::Button::Left, {{120, 330}}, 0);
   int step = 0;
   for (auto _ : state) {
     const int x = 200 + (step % 500);
     const int y = 100 + (step * 7 % 400);
-    input.pointerMoved({{x, y}, PointerArea::Client});
+    input.pointerMoved({{x, y}, PointerArea::Client}, avl::platform::ssLeft);
     benchmark::DoNotOptimize(board.repaint());
     ++step;
   }

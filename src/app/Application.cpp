@@ -6,6 +6,14 @@ namespace avl::app {
 
 Application::Application(const platform::Clock& clock) : input_(form_, clock) {}
 
+bool Application::keyPressed(platform::Key key, platform::TShiftState Shift) {
+  return input_.keyPressed(key, Shift);
+}
+
+bool Application::keyReleased(platform::Key key, platform::TShiftState Shift) {
+  return input_.keyReleased(key, Shift);
+}
+
 void Application::resizeClient(int width, int height) {
   if (width == clientWidth_ && height == clientHeight_) return;
   const int oldWidth = clientWidth_;

@@ -61,6 +61,11 @@ class Application {
   // The client area painted afresh, whole, at the current scale.
   platform::FrameBuffer freshFrame() const;
 
+  // A key pressed or released while the board's window has the keyboard, with the modifiers
+  // held. Whether the board took it: then the host gives it to nobody else.
+  bool keyPressed(platform::Key key, platform::TShiftState Shift);
+  bool keyReleased(platform::Key key, platform::TShiftState Shift);
+
   // A menu command chosen by the user: its handler runs once, with the item as Sender.
   void choose(platform::TMenuItem& item) { item.Click(); }
 

@@ -33,13 +33,14 @@ QImage frameView(const platform::FrameBuffer& frame) {
 
 Qt::CursorShape shapeOf(platform::TCursor cursor) {
   switch (cursor) {
+    case platform::TCursor::crDefault:
+      return Qt::ArrowCursor;
     case platform::TCursor::crDrag:
       return Qt::DragMoveCursor;
     case platform::TCursor::crNoDrop:
       return Qt::ForbiddenCursor;
-    default:
-      return Qt::ArrowCursor;
   }
+  return Qt::ArrowCursor;
 }
 
 QPoint wholePixels(QPointF p) {
@@ -174,12 +175,7 @@ platform::PointerPosition BoardWidget::pointerOf(const QMouseEvent& event) const
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
-  platform::InputRouter& input = board_.input();
-  // A drag always holds the left button; moving without it means the release went elsewhere.
-  if (input.dragging() && !(event->buttons() & Qt::LeftButton))
-    input.captureLost();
-  else
-    input.pointerMoved(pointerOf(*event), toShift(event->modifiers(), event->buttons()));
+  board_.input().pointerMoved(pointerOf(*event), toShift(event->modifiers(), event->buttons()));
   showChanges();
 }
 
@@ -215,15 +211,12 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       if (!atWindow) break;
       const auto* key = static_cast<QKeyEvent*>(event);
-      const bool dragging = input.dragging();
       const platform::Key which = toKey(key->key());
-      if (event->type() == QEvent::KeyPress)
-        input.keyPressed(which);
-      else
-        input.keyReleased(which);
+      const platform::TShiftState shift = toKeyShift(key->key(), key->modifiers());
+      const bool taken = event->type() == QEvent::KeyPress ? board_.keyPressed(which, shift)
+                                                           : board_.keyReleased(which, shift);
       showChanges();
-      // Esc and Ctrl belong to a running drag and nobody else.
-      if (dragging && which != platform::Key::Other) return true;
+      if (taken) return true;
       break;
     }
     case QEvent::MouseButtonPress:

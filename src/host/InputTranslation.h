@@ -26,15 +26,36 @@ inline platform::Button toButton(Qt::MouseButton button) {
   }
 }
 
+struct KeyName {
+  int qt;
+  platform::Key board;
+};
+
+// Qt's keys that the board looks at; Shift+Tab comes from Qt as Backtab.
+inline constexpr KeyName kKeyNames[] = {
+    {Qt::Key_Escape, platform::Key::Escape}, {Qt::Key_Control, platform::Key::Control},
+    {Qt::Key_Tab, platform::Key::Tab},       {Qt::Key_Backtab, platform::Key::Tab},
+    {Qt::Key_Left, platform::Key::Left},     {Qt::Key_Right, platform::Key::Right},
+    {Qt::Key_Up, platform::Key::Up},         {Qt::Key_Down, platform::Key::Down},
+    {Qt::Key_Space, platform::Key::Space},   {Qt::Key_Return, platform::Key::Enter},
+    {Qt::Key_Enter, platform::Key::Enter},   {Qt::Key_Z, platform::Key::Z},
+    {Qt::Key_Y, platform::Key::Y},           {Qt::Key_C, platform::Key::C},
+    {Qt::Key_V, platform::Key::V},
+};
+
 inline platform::Key toKey(int key) {
-  switch (key) {
-    case Qt::Key_Escape:
-      return platform::Key::Escape;
-    case Qt::Key_Control:
-      return platform::Key::Control;
-    default:
-      return platform::Key::Other;
-  }
+  for (const KeyName& name : kKeyNames)
+    if (name.qt == key) return name.board;
+  return platform::Key::Other;
+}
+
+// The modifiers of a key event; Backtab is Tab with Shift, whatever Qt reports besides.
+inline platform::TShiftState toKeyShift(int key, Qt::KeyboardModifiers modifiers) {
+  platform::TShiftState shift = 0;
+  if ((modifiers & Qt::ShiftModifier) || key == Qt::Key_Backtab) shift |= platform::ssShift;
+  if (modifiers & Qt::AltModifier) shift |= platform::ssAlt;
+  if (modifiers & Qt::ControlModifier) shift |= platform::ssCtrl;
+  return shift;
 }
 
 inline platform::TShiftState toShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons,

@@ -6,16 +6,35 @@ namespace avl::platform {
 
 namespace {
 
+// Presses of further buttons reach no control, so they never come here.
 TMouseButton toMouseButton(Button button) {
   switch (button) {
+    case Button::Left:
+    case Button::Other:
+      return TMouseButton::mbLeft;
     case Button::Right:
       return TMouseButton::mbRight;
     case Button::Middle:
       return TMouseButton::mbMiddle;
-    default:
-      return TMouseButton::mbLeft;
   }
+  return TMouseButton::mbLeft;
 }
+
+TShiftState buttonFlag(Button button) {
+  switch (button) {
+    case Button::Left:
+      return ssLeft;
+    case Button::Right:
+      return ssRight;
+    case Button::Middle:
+      return ssMiddle;
+    case Button::Other:
+      return 0;
+  }
+  return 0;
+}
+
+constexpr TShiftState kButtonFlags = ssLeft | ssRight | ssMiddle;
 
 }  // namespace
 
@@ -29,6 +48,10 @@ InputRouter::~InputRouter() {
 }
 
 void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
+  buttonsHeld_ = Shift & kButtonFlags;
+  // The left button's release went elsewhere: the drag lost the pointer before this move, which
+  // then reaches the board as any move does.
+  if (drag_.active() && !(Shift & ssLeft)) captureLost();
   last_ = pointer;
   if (drag_.active()) {
     drag_.step(pointer);
@@ -56,6 +79,7 @@ void InputRouter::pointerLeft() {
 }
 
 void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftState Shift) {
+  buttonsHeld_ |= buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
   if (drag_.active() || pressHeld_) return;  // the pointer belongs to the drag or the press
@@ -77,6 +101,7 @@ void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftSt
 }
 
 void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
+  buttonsHeld_ &= ~buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
   if (drag_.active()) {
@@ -88,16 +113,59 @@ void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
   if (button == Button::Left) pressHeld_ = false;
 }
 
-void InputRouter::keyPressed(Key key) {
+bool InputRouter::keyPressed(Key key, TShiftState) {
   hints_.dismiss();
-  if (!drag_.active()) return;
-  if (key == Key::Escape) drag_.end();
-  if (key == Key::Control) drag_.repeatStep();
+  if (!drag_.active()) return false;
+  switch (key) {
+    case Key::Escape:
+      drag_.end();
+      return true;
+    case Key::Control:
+      drag_.repeatStep();
+      return true;
+    case Key::Tab:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+    case Key::Space:
+    case Key::Enter:
+    case Key::Z:
+    case Key::Y:
+    case Key::C:
+    case Key::V:
+    case Key::Other:
+      return false;
+  }
+  return false;
 }
 
-void InputRouter::keyReleased(Key key) {
+bool InputRouter::keyReleased(Key key, TShiftState) {
   hints_.dismiss();
-  if (drag_.active() && key == Key::Control) drag_.repeatStep();
+  if (!drag_.active()) return false;
+  switch (key) {
+    case Key::Escape:
+      // Esc ended the drag on its press; a drag that runs at its release began after it and
+      // keeps the key all the same.
+      return true;
+    case Key::Control:
+      drag_.repeatStep();
+      return true;
+    case Key::Tab:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+    case Key::Space:
+    case Key::Enter:
+    case Key::Z:
+    case Key::Y:
+    case Key::C:
+    case Key::V:
+    case Key::Other:
+      return false;
+  }
+  return false;
 }
 
 void InputRouter::captureLost() {

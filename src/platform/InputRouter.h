@@ -22,11 +22,16 @@ namespace avl::platform {
 // |          |                                        | drag or turn over)                    |
 // | idle     | left press on the bare form or a       | that control holds the pointer until  |
 // |          | control without OnMouseDown            | the left release: moves reach no one  |
-// | dragging | pointer move, anywhere                 | drag-over step                        |
+// | dragging | pointer move, anywhere, left held       | drag-over step                        |
+// | dragging | pointer move without the left button   | the drag ends (cancel), its release   |
+// |          |                                        | went elsewhere; then the move as idle |
 // | dragging | Ctrl pressed or released               | drag-over step at the last position   |
 // | dragging | left or right release                  | the drag ends (drop)                  |
 // | dragging | Esc, or the pointer capture lost       | the drag ends (cancel)                |
 // | dragging | any press, middle release, other keys  | nothing                               |
+//
+// Esc and Ctrl belong to a running drag: the router says it took them, and a host then keeps
+// them from anyone else.
 class InputRouter {
  public:
   InputRouter(TForm& form, const Clock& clock);
@@ -34,14 +39,17 @@ class InputRouter {
   InputRouter(const InputRouter&) = delete;
   InputRouter& operator=(const InputRouter&) = delete;
 
-  void pointerMoved(PointerPosition pointer, TShiftState Shift = 0);
+  // A move, with the keys and buttons held as the window system reports them: a drag always
+  // holds the left button, so a move without it ends the drag.
+  void pointerMoved(PointerPosition pointer, TShiftState Shift);
   // The pointer left the client area while no button holds it.
   void pointerLeft();
   // A press in the client area; the second press of a double click carries ssDouble in Shift.
   void buttonPressed(Button button, PointerPosition pointer, TShiftState Shift);
   void buttonReleased(Button button, PointerPosition pointer);
-  void keyPressed(Key key);
-  void keyReleased(Key key);
+  // Whether the drag took the key: then nobody else may have it. Shift holds the modifiers.
+  bool keyPressed(Key key, TShiftState Shift);
+  bool keyReleased(Key key, TShiftState Shift);
   // A wheel turn anywhere, or a press or release outside the client area: only closes the hint.
   void otherInput() { hints_.dismiss(); }
   // Another window took the pointer capture.
@@ -50,6 +58,9 @@ class InputRouter {
   void tick() { hints_.tick(); }
 
   bool dragging() const { return drag_.active(); }
+  // The buttons pressed on the board and not released since, as ssLeft, ssRight and ssMiddle:
+  // what a move reports in its shift state while nothing went astray.
+  TShiftState buttonsHeld() const { return buttonsHeld_; }
   const DragController& drag() const { return drag_; }
   // Whether a press holds the pointer until its release (a drag does too).
   bool holdsPointer() const { return drag_.active() || pressHeld_; }
@@ -66,6 +77,7 @@ class InputRouter {
   PointerPosition last_;
   TCursor cursor_ = TCursor::crDefault;
   bool pressHeld_ = false;
+  TShiftState buttonsHeld_ = 0;
 };
 
 }  // namespace avl::platform

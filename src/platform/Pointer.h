@@ -19,6 +19,8 @@ struct PointerPosition {
 };
 
 enum class Button { Left, Right, Middle, Other };
-enum class Key { Escape, Control, Other };
+// The keys the board looks at. Letters are the keys that carry them, whatever the keyboard's
+// layout puts there; modifiers come in the event's shift state.
+enum class Key { Escape, Control, Tab, Left, Right, Up, Down, Space, Enter, Z, Y, C, V, Other };
 
 }  // namespace avl::platform

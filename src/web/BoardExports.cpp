@@ -14,6 +14,7 @@
 
 #include "app/Application.h"
 #include "app/ClientArea.h"
+#include "web/AbiCodes.h"
 #include "web/MenuJson.h"
 #include "web/PageClock.h"
 #include "web/RgbaFrame.h"
@@ -43,52 +44,92 @@ avl::app::Application& board() {
   return session->board;
 }
 
-// The codes the page uses; they are spelled out in the page's abi-codes.js.
+namespace abi = avl::web::abi;
+
+// The codes come from the page as plain numbers; one it does not know reads as the last choice.
 PointerArea areaOf(int code) {
-  switch (code) {
-    case 0:
+  switch (static_cast<abi::Area>(code)) {
+    case abi::Area::client:
       return PointerArea::Client;
-    case 1:
+    case abi::Area::windowFrame:
       return PointerArea::WindowFrame;
-    default:
+    case abi::Area::outside:
       return PointerArea::Outside;
   }
+  return PointerArea::Outside;
 }
 
 Button buttonOf(int code) {
-  switch (code) {
-    case 0:
+  switch (static_cast<abi::CoreButton>(code)) {
+    case abi::CoreButton::left:
       return Button::Left;
-    case 1:
+    case abi::CoreButton::right:
       return Button::Right;
-    case 2:
+    case abi::CoreButton::middle:
       return Button::Middle;
-    default:
+    case abi::CoreButton::other:
       return Button::Other;
   }
+  return Button::Other;
 }
 
 Key keyOf(int code) {
-  switch (code) {
-    case 0:
+  switch (static_cast<abi::CoreKey>(code)) {
+    case abi::CoreKey::escape:
       return Key::Escape;
-    case 1:
+    case abi::CoreKey::control:
       return Key::Control;
-    default:
+    case abi::CoreKey::tab:
+      return Key::Tab;
+    case abi::CoreKey::left:
+      return Key::Left;
+    case abi::CoreKey::right:
+      return Key::Right;
+    case abi::CoreKey::up:
+      return Key::Up;
+    case abi::CoreKey::down:
+      return Key::Down;
+    case abi::CoreKey::space:
+      return Key::Space;
+    case abi::CoreKey::enter:
+      return Key::Enter;
+    case abi::CoreKey::z:
+      return Key::Z;
+    case abi::CoreKey::y:
+      return Key::Y;
+    case abi::CoreKey::c:
+      return Key::C;
+    case abi::CoreKey::v:
+      return Key::V;
+    case abi::CoreKey::other:
       return Key::Other;
   }
+  return Key::Other;
 }
 
-int cursorCode(TCursor cursor) {
+abi::CoreCursor cursorCode(TCursor cursor) {
   switch (cursor) {
+    case TCursor::crDefault:
+      return abi::CoreCursor::standard;
     case TCursor::crDrag:
-      return 1;
+      return abi::CoreCursor::drag;
     case TCursor::crNoDrop:
-      return 2;
-    default:
-      return 0;
+      return abi::CoreCursor::noDrop;
   }
+  return abi::CoreCursor::standard;
 }
+
+// The page's shift bits are the board's own.
+constexpr bool sameBit(abi::Shift code, avl::platform::TShiftFlag flag) {
+  return static_cast<unsigned>(code) == static_cast<unsigned>(flag);
+}
+static_assert(sameBit(abi::Shift::shift, avl::platform::ssShift) &&
+                  sameBit(abi::Shift::alt, avl::platform::ssAlt) &&
+                  sameBit(abi::Shift::ctrl, avl::platform::ssCtrl) &&
+                  sameBit(abi::Shift::left, avl::platform::ssLeft) &&
+                  sameBit(abi::Shift::right, avl::platform::ssRight) &&
+                  sameBit(abi::Shift::middle, avl::platform::ssMiddle),
+              "the page passes the board's shift state as it is");
 
 // A device position (device pixels from the board's origin) on the board pixel that holds it.
 PointerPosition pointerAt(double x, double y, int area) {
@@ -160,12 +201,14 @@ EMSCRIPTEN_KEEPALIVE void avl_button_released(int button, double x, double y, in
   board().input().buttonReleased(buttonOf(button), pointerAt(x, y, area));
 }
 
-EMSCRIPTEN_KEEPALIVE void avl_key_pressed(int key) {
-  board().input().keyPressed(keyOf(key));
+// A key and the modifiers held (Shift codes); 1 when the board took the key, which then belongs
+// to nobody else.
+EMSCRIPTEN_KEEPALIVE int avl_key_pressed(int key, unsigned shift) {
+  return board().keyPressed(keyOf(key), shift) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void avl_key_released(int key) {
-  board().input().keyReleased(keyOf(key));
+EMSCRIPTEN_KEEPALIVE int avl_key_released(int key, unsigned shift) {
+  return board().keyReleased(keyOf(key), shift) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void avl_other_input() {
@@ -220,9 +263,9 @@ EMSCRIPTEN_KEEPALIVE int avl_canvas_height() {
   return session->canvas.height();
 }
 
-// 0 the default arrow, 1 the drag shape, 2 the no-drop shape.
+// The pointer shape the board asks for, as a CoreCursor code.
 EMSCRIPTEN_KEEPALIVE int avl_cursor() {
-  return cursorCode(board().input().cursor());
+  return static_cast<int>(cursorCode(board().input().cursor()));
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_dragging() {

@@ -9,9 +9,12 @@
 //
 // Usage: node assemble-page.mjs --page page.html --style page.css --classic-script board.js
 //                               --wasm board.wasm --module-script main.js --output avl-board.html
+//                               [--generated-modules DIR]
+// A module that the page's sources import but that the build writes (the ABI codes) is read
+// from DIR.
 
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { constants, gzipSync } from 'node:zlib';
 
@@ -34,7 +37,12 @@ const exportPattern = /^export\s+(?=(async\s+)?function\b|class\b|const\b|let\b)
 // The modules reachable from the entry, each once, every module after those it imports. The
 // modules share one scope once joined, so they import only named declarations and export only
 // declarations; anything else stops the build.
-function joinModules(entry) {
+function joinModules(entry, generatedDirectory) {
+  const located = (importer, name) => {
+    const beside = resolve(dirname(importer), name);
+    if (!generatedDirectory || existsSync(beside)) return beside;
+    return resolve(generatedDirectory, name);
+  };
   const done = new Set();
   const parts = [];
   function visit(file, chain) {
@@ -44,7 +52,7 @@ function joinModules(entry) {
     for (const [index, line] of readFileSync(file, 'utf8').split('\n').entries()) {
       const imported = line.match(importPattern);
       if (imported) {
-        visit(resolve(dirname(file), imported[1]), [...chain, file]);
+        visit(located(file, imported[1]), [...chain, file]);
         continue;
       }
       if (/^\s*(import|export)\b/.test(line) && !exportPattern.test(line)) {
@@ -73,7 +81,8 @@ const options = parseArguments(process.argv.slice(2));
 const style = checkInline(`\n${readFileSync(options.style, 'utf8')}`, options.style);
 const classicScript = checkInline(`\n${readFileSync(options['classic-script'], 'utf8')}`,
                                   options['classic-script']);
-const moduleScript = checkInline(`\n${joinModules(options['module-script'])}\n`,
+const moduleScript = checkInline(`\n${joinModules(options['module-script'],
+                                                 options['generated-modules'])}\n`,
                                  options['module-script']);
 const wasm = gzipSync(readFileSync(options.wasm), { level: constants.Z_BEST_COMPRESSION })
   .toString('base64');

@@ -36,9 +36,9 @@ class PointerAtScale : public ::testing::TestWithParam<double> {
 
 TEST_P(PointerAtScale, TheWorkedDragLandsWhereItDoesAtScaleOne) {
   auto& input = board.input();
-  input.pointerMoved(at(device(30), device(35)));  // (20, 25) inside node X at (10, 10)
+  input.pointerMoved(at(device(30), device(35)), 0);  // (20, 25) inside node X at (10, 10)
   input.buttonPressed(Button::Left, at(device(30), device(35)), 0);
-  input.pointerMoved(at(device(300), device(200)));
+  input.pointerMoved(at(device(300), device(200)), platform::ssLeft);
   input.buttonReleased(Button::Left, at(device(300), device(200)));
   EXPECT_EQ(board.form().Knotenx->Left(), 280);
   EXPECT_EQ(board.form().Knotenx->Top(), 175);
@@ -49,7 +49,7 @@ TEST_P(PointerAtScale, APressOnThePiecesLastDeviceColumnTakesIt) {
   // device pixels of board column 120.
   const double lastColumn = device(120) - 1;
   auto& input = board.input();
-  input.pointerMoved(at(lastColumn, device(30)));
+  input.pointerMoved(at(lastColumn, device(30)), 0);
   input.buttonPressed(Button::Left, at(lastColumn, device(30)), 0);
   ASSERT_TRUE(input.dragging());
   EXPECT_EQ(input.drag().source(), board.form().Knoteny);

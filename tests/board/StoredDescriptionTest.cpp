@@ -152,7 +152,7 @@ class AloneOnTheWorkArea {
   }
 
   void move(platform::Point p) {
-    board_.input().pointerMoved({p, platform::PointerArea::Client}, 0);
+    board_.input().pointerMoved({p, platform::PointerArea::Client}, board_.input().buttonsHeld());
   }
   void press(platform::Button button, platform::Point p) {
     board_.input().buttonPressed(button, {p, platform::PointerArea::Client}, 0);

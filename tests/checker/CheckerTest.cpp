@@ -113,7 +113,7 @@ const PlantedFault kPlantedFaults[] = {
     {"middleReleaseEndsTheDrag",
      [](app::Application& board, const Step& step) {
        const auto* release = std::get_if<Release>(&step);
-       if (release && release->button == Button::Middle) board.input().keyPressed(Key::Escape);
+       if (release && release->button == Button::Middle) board.input().keyPressed(Key::Escape, 0);
      },
      Rule::PointerHold},
     {"hintClosedWheneverTheClockIsRead",

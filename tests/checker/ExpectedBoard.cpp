@@ -87,6 +87,11 @@ int ExpectedBoard::controlAt(Point at) const {
 }
 
 void ExpectedBoard::apply(const Step& step) {
+  // A move that no longer holds the left button tells that the drag's release went elsewhere:
+  // the drag ended as a cancel before the move, which then comes as any move does.
+  if (const auto* e = std::get_if<Move>(&step);
+      e && e->buttons && !(*e->buttons & platform::ssLeft) && hold_ == Hold::Drag)
+    captureLost();
   PointerPosition reported;
   if (reportsPointer(step, reported)) pointer_ = reported;
   struct Rules {

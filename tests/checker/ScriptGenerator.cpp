@@ -48,7 +48,7 @@ ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int client
 
 ScriptGenerator::Kind ScriptGenerator::pickKind() {
   // In thousandths. A resize is rare: after one the whole frame is compared.
-  static constexpr std::array<Weighted, 17> kMix{{
+  static constexpr std::array<Weighted, 18> kMix{{
       {Kind::MoveOntoPiece, 252},
       {Kind::MoveAlongBorder, 116},
       {Kind::MoveNearby, 155},
@@ -56,6 +56,7 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
       {Kind::MoveOntoDivider, 29},
       {Kind::MoveOverFrame, 39},
       {Kind::MoveOutside, 29},
+      {Kind::MoveWithoutButtons, 10},
       {Kind::Press, 107},
       {Kind::Release, 97},
       {Kind::KeyDown, 29},
@@ -102,6 +103,12 @@ Step ScriptGenerator::next(const app::Application& board, const testing::FakeClo
       return moveOverFrame();
     case Kind::MoveOutside:
       return moveOutside();
+    case Kind::MoveWithoutButtons: {
+      // Every release went elsewhere: the move reports no button held.
+      Step moved = moveTo({nudged(pointer_.at.x), nudged(pointer_.at.y)});
+      std::get<Move>(moved).buttons = 0u;
+      return moved;
+    }
     case Kind::Press:
       // The second press of a double click comes right after the first one's release.
       if (afterRelease && pointer_.area == PointerArea::Client && random_.chance(40))

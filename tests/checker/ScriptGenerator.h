@@ -34,6 +34,7 @@ class ScriptGenerator {
     MoveOntoDivider,
     MoveOverFrame,
     MoveOutside,
+    MoveWithoutButtons,
     Press,
     Release,
     KeyDown,

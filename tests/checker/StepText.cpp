@@ -96,7 +96,9 @@ const char* cursorText(platform::TCursor cursor) {
 std::string stepText(const Step& step) {
   struct Text {
     std::string operator()(const Move& e) const {
-      return "Move{" + position(e.x, e.y, e.area) + "}";
+      if (!e.buttons) return "Move{" + position(e.x, e.y, e.area) + "}";
+      return "Move{" + std::to_string(e.x) + ", " + std::to_string(e.y) + ", " + areaText(e.area) +
+             ", " + std::to_string(*e.buttons) + "u}";
     }
     std::string operator()(const Press& e) const {
       return std::string("Press{") + buttonText(e.button) + ", " + std::to_string(e.x) + ", " +

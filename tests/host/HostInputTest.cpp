@@ -23,11 +23,41 @@ TEST(InputTranslationTest, ButtonsKeysAndModifiers) {
   EXPECT_EQ(toButton(Qt::RightButton), platform::Button::Right);
   EXPECT_EQ(toButton(Qt::MiddleButton), platform::Button::Middle);
   EXPECT_EQ(toButton(Qt::BackButton), platform::Button::Other);
-  EXPECT_EQ(toKey(Qt::Key_Escape), platform::Key::Escape);
-  EXPECT_EQ(toKey(Qt::Key_Control), platform::Key::Control);
-  EXPECT_EQ(toKey(Qt::Key_A), platform::Key::Other);
   EXPECT_EQ(toShift(Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton, true),
             platform::ssCtrl | platform::ssShift | platform::ssLeft | platform::ssDouble);
+}
+
+TEST(InputTranslationTest, KeysAndTheirModifiers) {
+  struct Row {
+    int qt;
+    Qt::KeyboardModifiers modifiers;
+    platform::Key key;
+    platform::TShiftState shift;
+  };
+  const Row rows[] = {
+      {Qt::Key_Escape, Qt::NoModifier, platform::Key::Escape, 0},
+      {Qt::Key_Control, Qt::ControlModifier, platform::Key::Control, platform::ssCtrl},
+      {Qt::Key_Tab, Qt::NoModifier, platform::Key::Tab, 0},
+      // Shift+Tab comes as Backtab, and not every platform reports Shift with it.
+      {Qt::Key_Backtab, Qt::NoModifier, platform::Key::Tab, platform::ssShift},
+      {Qt::Key_Backtab, Qt::ShiftModifier, platform::Key::Tab, platform::ssShift},
+      {Qt::Key_Left, Qt::ShiftModifier, platform::Key::Left, platform::ssShift},
+      {Qt::Key_Down, Qt::NoModifier, platform::Key::Down, 0},
+      {Qt::Key_Space, Qt::NoModifier, platform::Key::Space, 0},
+      {Qt::Key_Return, Qt::ControlModifier, platform::Key::Enter, platform::ssCtrl},
+      {Qt::Key_Enter, Qt::KeypadModifier, platform::Key::Enter, 0},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, platform::Key::Z,
+       platform::ssCtrl | platform::ssShift},
+      {Qt::Key_V, Qt::ControlModifier | Qt::AltModifier, platform::Key::V,
+       platform::ssCtrl | platform::ssAlt},
+      {Qt::Key_A, Qt::ControlModifier, platform::Key::Other, platform::ssCtrl},
+      {Qt::Key_F10, Qt::NoModifier, platform::Key::Other, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.qt);
+    EXPECT_EQ(toKey(row.qt), row.key);
+    EXPECT_EQ(toKeyShift(row.qt, row.modifiers), row.shift);
+  }
 }
 
 TEST(InputTranslationTest, TheAreaComesFromTheBoardAndTheWindowOnScreen) {

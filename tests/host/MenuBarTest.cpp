@@ -89,7 +89,7 @@ TEST_F(MenuBarTest, EachCommandRunsItsHandlerOnceAndShowsTheCoresFrame) {
     SCOPED_TRACE(name);
     // Move things about first: a command replaces the whole arrangement.
     board::placePiece(*form().Knoteny, 700, 500);
-    core.input().pointerMoved({{20, 110}});
+    core.input().pointerMoved({{20, 110}}, 0);
     core.input().buttonPressed(platform::Button::Right, {{20, 110}}, 0);
     boardWidget().showChanges();
 

@@ -177,6 +177,31 @@ const Script kScripts[] = {
      {280, 175},
      false,
      TCursor::crDefault},
+    // A move that no longer holds the left button: its release went elsewhere, so the drag
+    // ended as a cancel where the piece is, and the move itself only moves the pointer, here
+    // over the bare form.
+    {"moveWithoutLeftButtonCancels",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}, Move{400, 300, PointerArea::Client, 0u}},
+     "Knotenx",
+     {280, 175},
+     false,
+     TCursor::crDefault},
+    // Holding the right button besides is not enough: the left one carries the drag.
+    {"moveHoldingOnlyTheRightButtonCancels",
+     {Move{30, 35}, Press{L, 30, 35}, Move{300, 200},
+      Move{400, 300, PointerArea::Client, platform::ssRight}},
+     "Knotenx",
+     {280, 175},
+     false,
+     TCursor::crDefault},
+    // With the left button still held, keys and other buttons in the shift state change nothing.
+    {"moveHoldingLeftAndMoreFollows",
+     {Move{30, 35}, Press{L, 30, 35},
+      Move{300, 200, PointerArea::Client, platform::ssLeft | platform::ssRight | platform::ssCtrl}},
+     "Knotenx",
+     {280, 175},
+     true,
+     TCursor::crDrag},
     // The second press of a double click starts a new drag.
     {"doubleClickStartsNewDrag",
      {Move{30, 35}, Press{L, 30, 35}, Release{L, 30, 35}, Press{L, 30, 35, true}, Move{300, 200}},
@@ -237,6 +262,52 @@ TEST_P(DragScriptTest, PieceEndsWhereTheGrabPointPutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DragScriptTest, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<Script>& param) {
+                           return testing::camelCaseName(param.param.name);
+                         });
+
+// Esc and Ctrl belong to a running drag: the board says it took them, so that a host keeps them
+// from everyone else. Without a drag, and for other keys, it takes none.
+struct KeyTaking {
+  const char* name;
+  bool dragging;
+  Key key;
+  bool pressed;
+  bool taken;
+};
+
+const KeyTaking kKeyTakings[] = {
+    {"escPressDuringDrag", true, Key::Escape, true, true},
+    {"escReleaseDuringDrag", true, Key::Escape, false, true},
+    {"ctrlPressDuringDrag", true, Key::Control, true, true},
+    {"ctrlReleaseDuringDrag", true, Key::Control, false, true},
+    {"otherPressDuringDrag", true, Key::Other, true, false},
+    {"otherReleaseDuringDrag", true, Key::Other, false, false},
+    {"escPressIdle", false, Key::Escape, true, false},
+    {"escReleaseIdle", false, Key::Escape, false, false},
+    {"ctrlPressIdle", false, Key::Control, true, false},
+    {"ctrlReleaseIdle", false, Key::Control, false, false},
+    {"otherPressIdle", false, Key::Other, true, false},
+};
+
+void PrintTo(const KeyTaking& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class KeyTakingTest : public DragTest, public ::testing::WithParamInterface<KeyTaking> {};
+
+TEST_P(KeyTakingTest, TheBoardTakesEscAndCtrlOnlyDuringADrag) {
+  const KeyTaking& row = GetParam();
+  if (row.dragging) play(router(), {Move{30, 35}, Press{L, 30, 35}, Move{300, 200}});
+  ASSERT_EQ(router().dragging(), row.dragging);
+  const bool taken =
+      row.pressed ? router().keyPressed(row.key, 0) : router().keyReleased(row.key, 0);
+  EXPECT_EQ(taken, row.taken);
+  // Nothing moved, whether it took the key or not.
+  EXPECT_EQ(at("Knotenx"), (row.dragging ? platform::Point{280, 175} : platform::Point{10, 10}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTakingTest, ::testing::ValuesIn(kKeyTakings),
+                         [](const ::testing::TestParamInfo<KeyTaking>& param) {
                            return testing::camelCaseName(param.param.name);
                          });
 

@@ -111,12 +111,12 @@ TEST_F(HintTest, InputAnywhereClosesTheHintUntilTheNextMoveAndRest) {
       [](platform::InputRouter& r) {
         r.buttonReleased(Button::Right, {{500, 400}});
       },
-      [](platform::InputRouter& r) { r.keyPressed(Key::Other); },
-      [](platform::InputRouter& r) { r.keyReleased(Key::Control); },
+      [](platform::InputRouter& r) { r.keyPressed(Key::Other, 0); },
+      [](platform::InputRouter& r) { r.keyReleased(Key::Control, 0); },
       [](platform::InputRouter& r) { r.otherInput(); },
       [](platform::InputRouter& r) { r.pointerLeft(); },
       [](platform::InputRouter& r) {
-        r.pointerMoved({{20, -5}, PointerArea::WindowFrame});
+        r.pointerMoved({{20, -5}, PointerArea::WindowFrame}, 0);
       },
   };
   for (const Closer close : closers) {

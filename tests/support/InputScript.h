@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <variant>
 
 #include "platform/InputRouter.h"
@@ -16,9 +17,12 @@ using platform::Button;
 using platform::Key;
 using platform::PointerArea;
 
+// A move reports the buttons that the board saw pressed and not released, unless it says
+// otherwise: a release that went elsewhere shows as a move without that button.
 struct Move {
   int x, y;
   PointerArea area = PointerArea::Client;
+  std::optional<platform::TShiftState> buttons = std::nullopt;
 };
 struct Press {
   Button button;
@@ -32,9 +36,11 @@ struct Release {
 };
 struct KeyDown {
   Key key;
+  platform::TShiftState shift = 0;  // the modifiers held
 };
 struct KeyUp {
   Key key;
+  platform::TShiftState shift = 0;
 };
 struct CaptureLost {};
 struct Leave {};
@@ -44,7 +50,9 @@ using Event = std::variant<Move, Press, Release, KeyDown, KeyUp, CaptureLost, Le
 inline void send(platform::InputRouter& router, const Event& event) {
   struct Sender {
     platform::InputRouter& router;
-    void operator()(const Move& e) const { router.pointerMoved({{e.x, e.y}, e.area}); }
+    void operator()(const Move& e) const {
+      router.pointerMoved({{e.x, e.y}, e.area}, e.buttons.value_or(router.buttonsHeld()));
+    }
     void operator()(const Press& e) const {
       router.buttonPressed(e.button, {{e.x, e.y}, PointerArea::Client},
                            e.doubleClick ? platform::ssDouble : 0u);
@@ -52,8 +60,8 @@ inline void send(platform::InputRouter& router, const Event& event) {
     void operator()(const Release& e) const {
       router.buttonReleased(e.button, {{e.x, e.y}, e.area});
     }
-    void operator()(const KeyDown& e) const { router.keyPressed(e.key); }
-    void operator()(const KeyUp& e) const { router.keyReleased(e.key); }
+    void operator()(const KeyDown& e) const { router.keyPressed(e.key, e.shift); }
+    void operator()(const KeyUp& e) const { router.keyReleased(e.key, e.shift); }
     void operator()(const CaptureLost&) const { router.captureLost(); }
     void operator()(const Leave&) const { router.pointerLeft(); }
   };

@@ -75,7 +75,7 @@ void play(avl::app::Application& board, const std::string& line) {
     board.choose(*item);
   } else if (verb == "move") {
     words >> x >> y >> area;
-    input.pointerMoved({{x, y}, areaNamed(area)});
+    input.pointerMoved({{x, y}, areaNamed(area)}, input.buttonsHeld());
   } else if (verb == "press") {
     words >> name >> x >> y;
     input.buttonPressed(buttonNamed(name), {{x, y}, PointerArea::Client}, 0);
@@ -84,10 +84,10 @@ void play(avl::app::Application& board, const std::string& line) {
     input.buttonReleased(buttonNamed(name), {{x, y}, areaNamed(area)});
   } else if (verb == "key") {
     words >> name;
-    input.keyPressed(keyNamed(name));
+    board.keyPressed(keyNamed(name), 0);
   } else if (verb == "keyup") {
     words >> name;
-    input.keyReleased(keyNamed(name));
+    board.keyReleased(keyNamed(name), 0);
   } else if (verb == "capture-lost") {
     input.captureLost();
   } else if (verb == "leave") {

@@ -50,12 +50,13 @@ export class Board {
     this.module._avl_button_released(button, x, y, area);
   }
 
-  keyPressed(key) {
-    this.module._avl_key_pressed(key);
+  // Whether the board took the key; shift holds the modifiers (Shift codes).
+  keyPressed(key, shift) {
+    return this.module._avl_key_pressed(key, shift) !== 0;
   }
 
-  keyReleased(key) {
-    this.module._avl_key_released(key);
+  keyReleased(key, shift) {
+    return this.module._avl_key_released(key, shift) !== 0;
   }
 
   otherInput() {

@@ -1,32 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keys for the board, whatever has the focus: every key closes a hint, and Esc and Ctrl belong to
-// a running drag and to nobody else.
+// Keys for the board, whatever has the focus: every key closes a hint, and a key that the board
+// takes (Esc and Ctrl during a drag) reaches nobody else.
 
-import { CoreKey } from './abi-codes.js';
+import { CoreKey, Shift } from './abi-codes.js';
 
+const namedKeys = new Map([
+  ['Escape', CoreKey.escape],
+  ['Control', CoreKey.control],
+  ['Tab', CoreKey.tab],
+  ['ArrowLeft', CoreKey.left],
+  ['ArrowRight', CoreKey.right],
+  ['ArrowUp', CoreKey.up],
+  ['ArrowDown', CoreKey.down],
+  [' ', CoreKey.space],
+  ['Enter', CoreKey.enter],
+  ['z', CoreKey.z],
+  ['y', CoreKey.y],
+  ['c', CoreKey.c],
+  ['v', CoreKey.v],
+]);
+
+// Letters by what they carry on the user's keyboard, in either case.
 function coreKey(event) {
-  switch (event.key) {
-    case 'Escape':
-      return CoreKey.escape;
-    case 'Control':
-      return CoreKey.control;
-    default:
-      return CoreKey.other;
-  }
+  const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  return namedKeys.get(key) ?? CoreKey.other;
+}
+
+function modifiersOf(event) {
+  let shift = 0;
+  if (event.shiftKey) shift |= Shift.shift;
+  if (event.altKey) shift |= Shift.alt;
+  if (event.ctrlKey) shift |= Shift.ctrl;
+  return shift;
 }
 
 export function attachKeyboard(board, showChanges) {
   const handle = (event, pressed) => {
-    const dragging = board.dragging();
     const key = coreKey(event);
-    if (pressed) {
-      board.keyPressed(key);
-    } else {
-      board.keyReleased(key);
-    }
+    const shift = modifiersOf(event);
+    const taken = pressed ? board.keyPressed(key, shift) : board.keyReleased(key, shift);
     showChanges();
-    if (dragging && key !== CoreKey.other) {
+    if (taken) {
       event.preventDefault();
       event.stopImmediatePropagation();
     }

@@ -67,9 +67,6 @@ export function attachPointer({ board, canvas, place, showChanges, popupOpen }) 
       }
     } else if (popupOpen()) {
       return;  // an open menu has the pointer
-    } else if (board.dragging() && !(event.buttons & 1)) {
-      // A drag always holds the left button; moving without it means its release went elsewhere.
-      board.captureLost();
     } else {
       const { x, y, area } = place.of(event);
       board.pointerMoved(x, y, area, shiftOf(event));
