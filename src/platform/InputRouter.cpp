@@ -36,6 +36,29 @@ TShiftState buttonFlag(Button button) {
 
 constexpr TShiftState kButtonFlags = ssLeft | ssRight | ssMiddle;
 
+// The keys that a running drag takes: Esc ends it, Ctrl repeats its last step.
+bool belongsToADrag(Key key) {
+  switch (key) {
+    case Key::Escape:
+    case Key::Control:
+      return true;
+    case Key::Tab:
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+    case Key::Space:
+    case Key::Enter:
+    case Key::Z:
+    case Key::Y:
+    case Key::C:
+    case Key::V:
+    case Key::Other:
+      return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 InputRouter::InputRouter(TForm& form, const Clock& clock)
@@ -115,57 +138,21 @@ void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
 
 bool InputRouter::keyPressed(Key key, TShiftState) {
   hints_.dismiss();
-  if (!drag_.active()) return false;
-  switch (key) {
-    case Key::Escape:
-      drag_.end();
-      return true;
-    case Key::Control:
-      drag_.repeatStep();
-      return true;
-    case Key::Tab:
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-    case Key::Space:
-    case Key::Enter:
-    case Key::Z:
-    case Key::Y:
-    case Key::C:
-    case Key::V:
-    case Key::Other:
-      return false;
-  }
-  return false;
+  if (!drag_.active() || !belongsToADrag(key)) return false;
+  if (key == Key::Escape)
+    drag_.end();
+  else
+    drag_.repeatStep();
+  return true;
 }
 
 bool InputRouter::keyReleased(Key key, TShiftState) {
   hints_.dismiss();
-  if (!drag_.active()) return false;
-  switch (key) {
-    case Key::Escape:
-      // Esc ended the drag on its press; a drag that runs at its release began after it and
-      // keeps the key all the same.
-      return true;
-    case Key::Control:
-      drag_.repeatStep();
-      return true;
-    case Key::Tab:
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-    case Key::Space:
-    case Key::Enter:
-    case Key::Z:
-    case Key::Y:
-    case Key::C:
-    case Key::V:
-    case Key::Other:
-      return false;
-  }
-  return false;
+  if (!drag_.active() || !belongsToADrag(key)) return false;
+  // Esc ended the drag on its press; a drag that runs at its release began after it and keeps
+  // the key all the same.
+  if (key == Key::Control) drag_.repeatStep();
+  return true;
 }
 
 void InputRouter::captureLost() {
