@@ -60,6 +60,19 @@ function space() {
 // CSS pixel (which the browser's zoom changes too) times its zoom.
 let shown = { width: 0, height: 0, scale: 0 };
 function fitBoard() {
+  // The canvas of the size before can bring scroll bars that take room from the space, and a
+  // canvas of the new size take them away again: the board is fitted again until the space
+  // stays as it was measured.
+  for (let pass = 0; pass < 3; ++pass) {
+    const before = space();
+    fitOnce();
+    const after = space();
+    if (after.width === before.width && after.height === before.height) break;
+  }
+  showChanges();
+}
+
+function fitOnce() {
   document.documentElement.classList.toggle('board-fitted', view.fitted);
   const room = space();
   const layout = layoutBoard({ space: room, minimum: board.minimumClientSize(),
@@ -81,7 +94,6 @@ function fitBoard() {
                                                          height: height * view.zoom })
                          : { x: 0, y: 0 };
   canvas.style.transform = view.fitted ? `translate(${view.pan.x}px, ${view.pan.y}px)` : '';
-  showChanges();
 }
 
 const zoom = new BoardZoom({

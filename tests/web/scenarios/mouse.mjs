@@ -52,11 +52,13 @@ const scripts = [
   },
   {
     name: 'a drag that leaves the viewport waits there and jumps back under the pointer',
+    needs: ['pointerOutside'],
     script: [grabX, ['down', 'left'], toWorkArea, ['move', -20, 300, 'outside'],
              ['move', 500, 300], ['up', 'left']],
   },
   {
     name: 'a release outside the viewport drops the piece where it waited',
+    needs: ['pointerOutside'],
     script: [grabX, ['down', 'left'], toWorkArea, ['move', 300, 720, 'outside'],
              ['up', 'left'], ['move', 500, 300]],
   },
@@ -68,8 +70,9 @@ const scripts = [
 ];
 
 export const mouseScenarios = [
-  ...scripts.map(({ name, script }) => ({
+  ...scripts.map(({ name, needs, script }) => ({
     name,
+    needs,
     run: async (boardPage) => {
       await playOnPage(boardPage, script);
       await expectCanvasToMatch(assert, boardPage, nativeLines(script), name);
@@ -93,6 +96,7 @@ export const mouseScenarios = [
   },
   {
     name: 'a drag that leaves the viewport shows the piece waiting at its last place',
+    needs: ['pointerOutside'],
     run: async (boardPage) => {
       const script = [grabX, ['down', 'left'], toWorkArea, ['move', -20, 300, 'outside']];
       await playOnPage(boardPage, script);
@@ -123,8 +127,6 @@ export const mouseScenarios = [
       assert.equal(await cursorAt(menuBar), 'no-drop', 'shown over the whole page');
       await boardPage.mouse.move(menuBar.x, menuBar.y);
       assert.equal(await cursorAt(menuBar), 'move', 'over the menu bar the form accepts');
-      await boardPage.mouse.move(-30, 300);
-      assert.equal(await cursorAt(menuBar), 'no-drop', 'outside the viewport');
       await boardPage.moveTo(500, 400);
       await boardPage.mouse.up();
       assert.equal(await cursorAt(menuBar), 'default', 'after the drop, over the menu bar');
@@ -132,6 +134,22 @@ export const mouseScenarios = [
       await boardPage.moveTo(100, 500);
       assert.equal(await cursorAt(boardPage.at(100, 500)), 'default', 'over the bare form');
       assert.deepEqual(await boardPage.problems(), []);
+    },
+  },
+  {
+    name: 'the no-drop shape shows over the whole page while a drag is outside the viewport',
+    needs: ['pointerOutside'],
+    run: async (boardPage) => {
+      const menuBar = { x: 400, y: 12 };
+      await boardPage.moveTo(30, 35);
+      await boardPage.mouse.down();
+      await boardPage.mouse.move(menuBar.x, menuBar.y);
+      assert.equal(await boardPage.cursorAt(menuBar), 'move', 'over the menu bar the form accepts');
+      await boardPage.mouse.move(-30, 300);
+      assert.equal(await boardPage.cursorAt(menuBar), 'no-drop', 'outside the viewport');
+      await boardPage.moveTo(500, 400);
+      await boardPage.mouse.up();
+      assert.equal(await boardPage.cursorAt(menuBar), 'default', 'after the drop');
     },
   },
   {

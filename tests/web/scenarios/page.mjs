@@ -22,9 +22,14 @@ export const pageScenarios = [
   {
     name: 'the page is one file: nothing is loaded from anywhere else',
     run: async (boardPage, { t }) => {
-      const { requests } = boardPage.session;
-      if (requests) {
+      const { requests, requestsIncludeFiles } = boardPage.session;
+      if (requests && requestsIncludeFiles) {
         assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), [pageUrl()]);
+      } else if (requests) {
+        assert.deepEqual(requests.filter((url) => !url.startsWith('data:') && url !== pageUrl()),
+                         [], 'no request besides the file itself');
+        t.diagnostic(`${boardPage.engine.name}: its driver reports no loads from files; the ` +
+                     'page\'s own record of what it loaded is checked as well');
       } else {
         t.diagnostic(`${boardPage.engine.name}: its driver reports no requests; ` +
                      'the page\'s own record of what it loaded is checked instead');

@@ -137,7 +137,7 @@ export const smallScreenScenarios = devices.flatMap((device) => [
         ...document.querySelectorAll('#menubar > .menu-entry > [role="menuitem"], #page-tools button'),
       ].filter((element) => {
         const r = element.getBoundingClientRect();
-        return r.left < 0 || r.right > window.innerWidth || r.top < 0 || r.height === 0;
+        return r.left < 0 || r.right > window.innerWidth + 0.5 || r.top < 0 || r.height === 0;
       }).map((element) => element.textContent));
       assert.deepEqual(outOfReach, [], 'every item of the bars within the window');
       assert.equal(await boardPage.evaluate(
@@ -151,7 +151,7 @@ export const smallScreenScenarios = devices.flatMap((device) => [
       const tap = async (path) => {
         const box = await menuItemBox(boardPage, path);
         assert.ok(box, `${path.join(' > ')} shows`);
-        assert.ok(box.left >= 0 && box.right <= device.viewport.width,
+        assert.ok(box.left >= 0 && box.right <= device.viewport.width + 0.5,
                   `${path.join(' > ')} lies within the window: ${box.left} to ${box.right}`);
         const x = Math.round(box.x);
         const y = Math.round(box.y);

@@ -51,6 +51,26 @@ export async function showOneToOne(boardPage) {
   }
 }
 
+// One finger and then two spreading on the board: the page stays as it was.
+async function strokesOnTheBoard(boardPage) {
+  const finger = new Finger(boardPage);
+  await finger.down(400, 300);
+  await finger.moveAlong([[350, 250], [300, 200], [250, 150], [200, 100]]);
+  await finger.up();
+  const second = new Finger(boardPage, 1);
+  await finger.down(300, 200);
+  await second.down(340, 200);
+  for (let step = 1; step <= 5; ++step) {
+    await finger.moveAlong([[300 - 20 * step, 200]]);
+    await second.moveAlong([[340 + 20 * step, 200]]);
+  }
+  await finger.up();
+  await second.up();
+  await new Promise((done) => setTimeout(done, 300));
+  assert.deepEqual(await scrollAndZoom(boardPage), { scrollX: 0, scrollY: 0, zoom: 1 },
+                   'a finger on the board');
+}
+
 export const touchScenarios = [
   {
     name: 'a finger drags a piece with the spot it took it at kept under the finger',
@@ -109,28 +129,22 @@ export const touchScenarios = [
   },
   {
     // A window smaller than the board, the board at its own size: the page can scroll.
+    name: 'the page neither scrolls nor zooms under fingers on the board',
+    options: { touch: true, viewport: { width: 600, height: 400 } },
+    needs: ['touch'],
+    run: async (boardPage) => {
+      await showOneToOne(boardPage);
+      await strokesOnTheBoard(boardPage);
+    },
+  },
+  {
     name: 'the page neither scrolls nor zooms under fingers on the board, and does elsewhere',
     options: { touch: true, viewport: { width: 600, height: 400 } },
     needs: ['touch', 'touchScrolling'],
     run: async (boardPage) => {
       await showOneToOne(boardPage);
       const { touch } = boardPage;
-      const finger = new Finger(boardPage);
-      await finger.down(400, 300);
-      await finger.moveAlong([[350, 250], [300, 200], [250, 150], [200, 100]]);
-      await finger.up();
-      const second = new Finger(boardPage, 1);
-      await finger.down(300, 200);
-      await second.down(340, 200);
-      for (let step = 1; step <= 5; ++step) {
-        await finger.moveAlong([[300 - 20 * step, 200]]);
-        await second.moveAlong([[340 + 20 * step, 200]]);
-      }
-      await finger.up();
-      await second.up();
-      await new Promise((done) => setTimeout(done, 300));
-      assert.deepEqual(await scrollAndZoom(boardPage), { scrollX: 0, scrollY: 0, zoom: 1 },
-                       'a finger on the board');
+      await strokesOnTheBoard(boardPage);
 
       // The same stroke on the menu bar, right of its items (and left of the page's toolbar),
       // scrolls the page.

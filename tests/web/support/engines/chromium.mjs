@@ -10,7 +10,7 @@ import { PuppeteerSession, openWithPuppeteer } from './puppeteer-session.mjs';
 
 class ChromiumSession extends PuppeteerSession {
   constructor(context, page) {
-    super(context, page);
+    super(context, page, { ' ': 'Space' });
     this.protocol = null;
   }
 

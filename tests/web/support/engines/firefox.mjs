@@ -21,6 +21,8 @@ export const firefox = {
   name: 'firefox',
   lacks: {
     pen: 'puppeteer sends no pen input over WebDriver BiDi',
+    pointerOutside: 'WebDriver moves the pointer only within the viewport',
+    touchScrolling: 'touch input over WebDriver BiDi does not pan the page in headless Firefox',
   },
   browsers: new Map(),
 
@@ -47,6 +49,11 @@ export const firefox = {
                mobile = false, ...options } = {}) {
     const device = mobile ? 'mobile' : touch ? 'touch' : 'desktop';
     return openWithPuppeteer(this, await this.browserFor(device), { ...viewport, deviceScaleFactor },
-                             options, (context, page) => new PuppeteerSession(context, page));
+                             options, (context, page) => {
+                               const session = new PuppeteerSession(context, page);
+                               // BiDi's network events leave out what is read from file: URLs.
+                               session.requestsIncludeFiles = false;
+                               return session;
+                             });
   },
 };

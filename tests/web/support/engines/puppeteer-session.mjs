@@ -6,11 +6,10 @@
 
 import { BoardPage, pageUrl } from '../board-page.mjs';
 
-// Puppeteer's names for the keys the scenarios press, where they differ from the page's.
-const keyNames = { ' ': 'Space' };
-
 export class PuppeteerSession {
-  constructor(context, page) {
+  // keyNames: the driver's names for the keys the scenarios press, where they differ from the
+  // page's.
+  constructor(context, page, keyNames = {}) {
     this.context = context;
     this.page = page;
     this.seen = [];
@@ -20,6 +19,7 @@ export class PuppeteerSession {
       if (message.type() === 'error') this.seen.push(`console error: ${message.text()}`);
     });
     page.on('request', (request) => this.requests.push(request.url()));
+    this.requestsIncludeFiles = true;
     this.mouse = {
       move: (x, y) => page.mouse.move(x, y),
       down: (button = 'left') => page.mouse.down({ button }),
