@@ -57,7 +57,13 @@ export class BoardPage {
     this.board = null;  // the canvas's rectangle in the viewport
   }
 
-  async ready({ clock = false } = {}) {
+  // The page is ready once its board is painted; a page without a board (`boardless`, the
+  // benchmarks' empty page) once it has marked `avl-wasm-ready`.
+  async ready({ clock = false, boardless = false } = {}) {
+    if (boardless) {
+      await this.waitFor(() => performance.getEntriesByName('avl-wasm-ready').length > 0);
+      return this;
+    }
     await this.waitFor(() => {
       const canvas = document.getElementById('board');
       return canvas && !canvas.hasAttribute('aria-busy');

@@ -80,6 +80,6 @@ export async function openWithPuppeteer(engine, browser, viewport, options, make
   await page.setViewport(viewport);
   const session = makeSession(context, page);
   await options.beforeOpening?.(session);
-  await page.goto(pageUrl());
+  await page.goto(options.url ?? pageUrl());
   return new BoardPage(engine, session).ready(options);
 }

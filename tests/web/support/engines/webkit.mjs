@@ -259,10 +259,11 @@ export const webkit = {
       await driver.setWindowRect({ ...windowCorner, ...viewport,
                                    height: viewport.height + toolbarHeight });
       await options.beforeOpening?.(session);
-      await driver.navigate(pageUrl());
+      await driver.navigate(options.url ?? pageUrl());
       const boardPage = await new BoardPage(this, session).ready(options);
       await session.setViewport(viewport);
       await session.measurePlace();
+      if (!options.boardless) await boardPage.measureBoard();
       return boardPage;
     } catch (error) {
       await driver.end().catch(() => {});
