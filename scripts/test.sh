@@ -3,8 +3,9 @@
 # Installs what is missing, checks the licence lines and the formatting, then builds and runs
 # every test: in the debug build, with AddressSanitizer and UndefinedBehaviorSanitizer, and
 # built by clang; then the web page, the core's tests under node and the browser suite in
-# Chromium, Firefox and WebKitGTK; then clang-tidy over the clang build's sources. Warnings are errors. Last it builds the Debian
-# package, checks it with lintian, installs it, starts it from its menu entry and purges it.
+# Chromium, Firefox and WebKitGTK; then clang-tidy over the clang build's sources. Warnings are
+# errors. Last it builds the Debian package, checks it with lintian, installs it, starts it from
+# its menu entry and purges it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
