@@ -12,14 +12,18 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth
                clang clang-tidy clang-format desktop-file-utils appstream groff-base)
 package_packages=(dpkg-dev file lintian)
 # The web page: Emscripten builds it, and GoogleTest's sources for the core's tests under node;
-# the browser tests show it in Chromium. Any node and npm will do; Debian's where there is none.
+# the browser tests show it in three engines: Chromium, Firefox (driven over WebDriver BiDi) and
+# WebKitGTK, the engine Safari shares (its WebDriver starts MiniBrowser, which needs an X display:
+# Xvfb, with xdotool for real pointer input). Any node and npm will do; Debian's where there is
+# none.
 web_packages=(cmake ninja-build emscripten googletest)
+browser_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth xdotool openbox x11-utils)
 
 packages=()
 for set in "${@:-test}"; do
   case "$set" in
     run) packages+=("${build_packages[@]}") ;;
-    test) packages+=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" chromium) ;;
+    test) packages+=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}") ;;
     web) packages+=("${web_packages[@]}") ;;
     package) packages+=("${build_packages[@]}" "${package_packages[@]}") ;;
     *) echo "install-deps.sh: no package set '$set' (run, test, web, package)" >&2; exit 2 ;;

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the licence lines and the formatting, then builds and runs
 # every test: in the debug build, with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# built by clang; then the web page, the core's tests under node and the browser tests; then
-# clang-tidy over the clang build's sources. Warnings are errors. Last it builds the Debian
-# package, checks it with lintian, installs it, starts it from its menu entry and purges it.
+# built by clang; then the web page, the core's tests under node and the browser suite in
+# Chromium, Firefox and WebKitGTK; then clang-tidy over the clang build's sources. Warnings are
+# errors. Last it builds the Debian package, checks it with lintian, installs it, starts it from
+# its menu entry and purges it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,9 @@ for preset in debug asan clang; do
   ctest --preset "$preset" -j "$(nproc)"
 done
 echo "== web"
+web_started=$SECONDS
 scripts/web.sh test
+echo "the web part took $((SECONDS - web_started)) s"
 echo "== clang-tidy"
 scripts/lint.sh tidy build/clang
 

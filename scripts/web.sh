@@ -5,8 +5,9 @@
 #
 # Usage: scripts/web.sh          builds the page
 #        scripts/web.sh test     also runs the core's tests compiled to WebAssembly under node,
-#                                compares them with the native run, and runs the browser tests
-#                                (needs the native debug build, which scripts/test.sh makes first)
+#                                compares them with the native run, and runs the browser suite
+#                                in Chromium, Firefox and WebKitGTK (needs the native debug
+#                                build, which scripts/test.sh makes first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,4 +27,10 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug --target avl_core_tests avl-web-reference-frame
 node tests/web/compare-suites.mjs build/debug/tests/avl_core_tests build/web/tests/avl_core_tests.js
 npm ci --no-audit --no-fund
-node --test --test-timeout=300000 tests/web/
+# The browser suite, one table of scenarios in three engines: Chromium and Firefox headless,
+# WebKitGTK (MiniBrowser) on a virtual X display. Each scenario has its own time limit.
+started=$SECONDS
+node --test --test-timeout=3600000 tests/web/chromium.test.mjs tests/web/firefox.test.mjs
+XVFB_SCREEN=2400x1800x24 tests/xvfb/run-under-xvfb.sh \
+  node --test --test-timeout=3600000 tests/web/webkit.test.mjs
+echo "the browser suite in three engines took $((SECONDS - started)) s"

@@ -1,20 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Figures for the web page's budgets, in Debian's headless Chromium:
+// Figures for the web page's budgets in each engine (Chromium, Firefox, WebKitGTK), beside the
+// same figures for an empty page that loads the same WebAssembly the same way (its module
+// compiled and started, no board made and nothing painted), so that the board's own cost shows
+// as a ratio:
 // - the size of avl-board.html (budget: at most 400 KB);
-// - opening the file to the first painted board (budget: under 300 ms);
-// - a pointer move during a drag to the updated canvas, over 1000 moves, measured in the page
-//   (budget: median under 1 ms, 99th percentile under 4 ms).
+// - opening the file to the first painted board, from the start of navigation to the page's
+//   mark after its first paint (budget: within 1.5 times the empty page's time to its module
+//   ready);
+// - a pointer move during a drag to the updated canvas, measured in the page from the first
+//   listener to see the move (on the window, capturing) to the last (on the window, bubbling),
+//   with the page's own handling on the board in between (budget: median under 1 ms, 99th
+//   percentile under 4 ms); on the empty page the same two listeners with nothing between.
 //
-// Usage: node bench/web/page-figures.mjs    (after scripts/web.sh and npm ci)
+// Usage: node bench/web/page-figures.mjs [chromium] [firefox] [webkit]   (all three if none is
+//        named; WebKitGTK needs an X display: bench/web/figures.sh runs it under Xvfb)
+// Environment: AVL_OPENINGS (20), AVL_MOVES (1000).
 
-import { statSync } from 'node:fs';
+import { readFileSync, statSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launchBrowser, pageFile } from '../../tests/web/support/board-page.mjs';
+import { pageFile } from '../../tests/web/support/board-page.mjs';
+import { chromium } from '../../tests/web/support/engines/chromium.mjs';
+import { firefox } from '../../tests/web/support/engines/firefox.mjs';
+import { webkit } from '../../tests/web/support/engines/webkit.mjs';
 
-const openings = 20;
-const moves = 1000;
+const openings = Number(process.env.AVL_OPENINGS ?? 20);
+const moves = Number(process.env.AVL_MOVES ?? 1000);
+const engines = { chromium, firefox, webkit };
 
 function percentile(sorted, fraction) {
   return sorted[Math.min(sorted.length - 1, Math.ceil(fraction * sorted.length) - 1)];
@@ -22,109 +37,114 @@ function percentile(sorted, fraction) {
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
-  return {
-    median: percentile(sorted, 0.5),
-    p99: percentile(sorted, 0.99),
-    max: sorted.at(-1),
-  };
+  return { median: percentile(sorted, 0.5), p99: percentile(sorted, 0.99), max: sorted.at(-1) };
 }
 
 const ms = (value) => `${value.toFixed(2)} ms`;
 
-// In the page, from its first script on: when the board is first painted into the canvas (the
-// canvas stops being busy) and when the frame after that begins.
-function watchFirstPaint() {
-  window.avlFirstPaint = new Promise((resolve) => {
-    new MutationObserver((changes, observer) => {
-      const canvas = document.getElementById('board');
-      if (!canvas || canvas.hasAttribute('aria-busy')) return;
-      observer.disconnect();
-      const painted = performance.now();
-      requestAnimationFrame(() => resolve({ painted, nextFrame: performance.now() }));
-    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['aria-busy'] });
-  });
+// The empty page: the board's page with its module script replaced by one that only loads the
+// WebAssembly as the board's page does, and its Content-Security-Policy allowing that script
+// instead.
+function writeEmptyPage() {
+  const page = readFileSync(pageFile, 'utf8');
+  const modulePattern = /<script type="module">([\s\S]*?)<\/script>/;
+  const boardModule = page.match(modulePattern)[1];
+  const emptyModule = `
+const text = document.getElementById('board-wasm').textContent;
+const packed = atob(text);
+const bytes = new Uint8Array(packed.length);
+for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+const wasmBinary = await new Response(unpacked).arrayBuffer();
+await globalThis.createBoardModule({ wasmBinary });
+performance.mark('avl-wasm-ready');
+`;
+  const hash = (script) => `'sha256-${createHash('sha256').update(script, 'utf8').digest('base64')}'`;
+  const empty = page.replace(modulePattern, () => `<script type="module">${emptyModule}</script>`)
+    .replace(hash(boardModule), hash(emptyModule));
+  const file = join(dirname(pageFile), 'avl-empty-wasm-page.html');
+  writeFileSync(file, empty);
+  return pathToFileURL(file).href;
 }
 
-// In the page: for every pointer move, the time from the first listener to see it (on the
-// window, capturing) to the last (on the window, bubbling), with the page's own handling on the
-// board in between; and from the event's time stamp to the same end.
+// In the page: the time of a mark from the start of navigation.
+const markTime = (name) => performance.getEntriesByName(name)[0].startTime;
+
+// In the page: for every pointer move, the time between the first and the last listener.
 function watchMoves() {
   window.avlMoves = [];
   let start = 0;
   window.addEventListener('pointermove', () => {
     start = performance.now();
   }, { capture: true });
-  window.addEventListener('pointermove', (event) => {
-    const end = performance.now();
-    window.avlMoves.push({ handling: end - start, sinceEvent: end - event.timeStamp });
+  window.addEventListener('pointermove', () => {
+    window.avlMoves.push(performance.now() - start);
   });
 }
 
-// Drags the node round and round the work area, every move carrying it somewhere new.
-async function measureMoves(browser, scale) {
-  const context = await browser.newContext({ viewport: { width: 900, height: 700 },
-                                             deviceScaleFactor: scale });
-  const page = await context.newPage();
-  await page.addInitScript(watchMoves);
-  await page.goto(pathToFileURL(pageFile).href);
-  await page.locator('#board:not([aria-busy])').waitFor({ state: 'attached' });
-  const board = await page.evaluate(() => {
-    const r = document.getElementById('board').getBoundingClientRect();
-    return { x: r.left, y: r.top };
-  });
-  await page.mouse.move(board.x + 30, board.y + 35);
+async function openingTimes(engine, options, mark) {
+  const times = [];
+  for (let i = 0; i < openings; ++i) {
+    const page = await engine.open({ viewport: { width: 900, height: 700 }, ...options });
+    times.push(await page.evaluate(markTime, mark));
+    await page.close();
+  }
+  return summary(times);
+}
+
+// Drags node X round and round the work area (on the empty page: the same moves with the
+// button held), every move carrying it somewhere new.
+async function moveTimes(engine, options) {
+  const page = await engine.open({ viewport: { width: 900, height: 700 }, ...options });
+  const corner = options.boardless ? { x: 0, y: 24 } : page.board;
+  await page.evaluate(watchMoves);
+  await page.mouse.move(corner.x + 30, corner.y + 35);
   await page.mouse.down();
   await page.evaluate(() => {
     window.avlMoves.length = 0;
   });
   for (let i = 0; i < moves; ++i) {
     const angle = (2 * Math.PI * i) / 50;
-    await page.mouse.move(board.x + 500 + 200 * Math.cos(angle),
-                          board.y + 300 + 200 * Math.sin(angle));
+    await page.mouse.move(Math.round(corner.x + 500 + 200 * Math.cos(angle)),
+                          Math.round(corner.y + 300 + 200 * Math.sin(angle)));
   }
   await page.mouse.up();
   const measured = await page.evaluate(() => window.avlMoves);
-  await context.close();
-  return measured;
+  await page.close();
+  return { count: measured.length, ...summary(measured) };
 }
 
-const browser = await launchBrowser();
-try {
-  const bytes = statSync(pageFile).size;
-  console.log(`avl-board.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; ` +
-              `budget 400 KB = ${400 * 1000} bytes)`);
-
-  const painted = [];
-  const nextFrame = [];
-  for (let i = 0; i < openings; ++i) {
-    const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
-    const page = await context.newPage();
-    await page.addInitScript(watchFirstPaint);
-    await page.goto(pathToFileURL(pageFile).href);
-    const times = await page.evaluate(() => window.avlFirstPaint);
-    painted.push(times.painted);
-    nextFrame.push(times.nextFrame);
-    await context.close();
+const chosen = process.argv.slice(2);
+for (const name of chosen) {
+  if (!engines[name]) {
+    console.error(`no engine ${name}: chromium, firefox or webkit`);
+    process.exit(2);
   }
-  const open = summary(painted);
-  const frame = summary(nextFrame);
-  console.log(`opening the file to the first painted board, over ${openings} openings ` +
-              `(from the start of navigation; budget under 300 ms):`);
-  console.log(`  board painted into the canvas: median ${ms(open.median)}, max ${ms(open.max)}`);
-  console.log(`  the frame after it begins:     median ${ms(frame.median)}, ` +
-              `max ${ms(frame.max)}`);
-
-  for (const scale of [1, 2]) {
-    const measured = await measureMoves(browser, scale);
-    const handling = summary(measured.map((m) => m.handling));
-    const sinceEvent = summary(measured.map((m) => m.sinceEvent));
-    console.log(`a pointer move during a drag to the updated canvas, ${measured.length} moves, ` +
-                `device pixel ratio ${scale} (budget: median under 1 ms, p99 under 4 ms):`);
-    console.log(`  the page's handling: median ${ms(handling.median)}, ` +
-                `p99 ${ms(handling.p99)}, max ${ms(handling.max)}`);
-    console.log(`  from the event's time stamp (the browser delivers moves once a frame): ` +
-                `median ${ms(sinceEvent.median)}, p99 ${ms(sinceEvent.p99)}`);
+}
+const bytes = statSync(pageFile).size;
+console.log(`avl-board.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; ` +
+            `budget 400 KB = ${400 * 1000} bytes): ${bytes <= 400 * 1000 ? 'within' : 'OVER'}`);
+const emptyUrl = writeEmptyPage();
+for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
+  const engine = engines[name];
+  await engine.start();
+  try {
+    const board = await openingTimes(engine, {}, 'avl-board-painted');
+    const empty = await openingTimes(engine, { url: emptyUrl, boardless: true }, 'avl-wasm-ready');
+    const ratio = board.median / empty.median;
+    console.log(`${name}: opening the file, median over ${openings} openings (max):`);
+    console.log(`  to the first painted board ${ms(board.median)} (${ms(board.max)}), ` +
+                `the empty page's WebAssembly ready ${ms(empty.median)} (${ms(empty.max)}): ` +
+                `ratio ${ratio.toFixed(2)} (budget 1.5): ${ratio <= 1.5 ? 'within' : 'OVER'}`);
+    const drag = await moveTimes(engine, {});
+    const bare = await moveTimes(engine, { url: emptyUrl, boardless: true });
+    const within = drag.median < 1 && drag.p99 < 4;
+    console.log(`  a pointer move during a drag, over ${drag.count} moves: median ` +
+                `${ms(drag.median)}, p99 ${ms(drag.p99)}, max ${ms(drag.max)} (budget: median ` +
+                `under 1 ms, p99 under 4 ms): ${within ? 'within' : 'OVER'}`);
+    console.log(`  the same moves on the empty page: median ${ms(bare.median)}, ` +
+                `p99 ${ms(bare.p99)}, max ${ms(bare.max)}`);
+  } finally {
+    await engine.stop();
   }
-} finally {
-  await browser.close();
 }

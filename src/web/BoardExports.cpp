@@ -17,6 +17,7 @@
 #include "web/AbiCodes.h"
 #include "web/MenuJson.h"
 #include "web/PageClock.h"
+#include "web/PageTexts.h"
 #include "web/RgbaFrame.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct Session {
   // (the board itself paints only what comes into view when the window grows).
   bool canvasBlank = true;
   std::string menu = avl::web::menuJson(*board.form().Menu);
+  std::string pageTexts = avl::web::pageTextsJson();
 };
 
 std::unique_ptr<Session> session;
@@ -159,6 +161,11 @@ EMSCRIPTEN_KEEPALIVE const char* avl_caption() {
 
 EMSCRIPTEN_KEEPALIVE const char* avl_menu() {
   return session->menu.c_str();
+}
+
+// The messages of the page's own controls (its toolbar), as a JSON object.
+EMSCRIPTEN_KEEPALIVE const char* avl_page_texts() {
+  return session->pageTexts.c_str();
 }
 
 // The smallest client area that shows the whole board, in board pixels.

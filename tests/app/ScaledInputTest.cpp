@@ -27,8 +27,16 @@ class PointerAtScale : public ::testing::TestWithParam<double> {
     const platform::Point p = board.scale().boardPixel(deviceX, deviceY);
     return {p, PointerArea::Client};
   }
-  // The device pixels of a board pixel start at ceil(board * scale).
-  double device(int boardPixel) { return std::ceil(boardPixel * GetParam()); }
+  // The device pixels of a board pixel start at ceil(board * scale). Below 1 a device pixel
+  // holds parts of several board pixels, and a browser reports positions in fractions of one
+  // (its CSS pixels times the scale): the board pixel then starts at board * scale.
+  double device(int boardPixel) {
+    const double s = GetParam();
+    return s < 1 ? boardPixel * s : std::ceil(boardPixel * s);
+  }
+  // The last position a screen reports before a board pixel starts: the device pixel before it,
+  // below 1 a hundredth of a device pixel before it.
+  double justBefore(int boardPixel) { return device(boardPixel) - (GetParam() < 1 ? 0.01 : 1); }
 
   testing::FakeClock clock;
   Application board{clock};
@@ -47,7 +55,7 @@ TEST_P(PointerAtScale, TheWorkedDragLandsWhereItDoesAtScaleOne) {
 TEST_P(PointerAtScale, APressOnThePiecesLastDeviceColumnTakesIt) {
   // Node Y covers board columns 70 to 119; its last device column is the one just before the
   // device pixels of board column 120.
-  const double lastColumn = device(120) - 1;
+  const double lastColumn = justBefore(120);
   auto& input = board.input();
   input.pointerMoved(at(lastColumn, device(30)), 0);
   input.buttonPressed(Button::Left, at(lastColumn, device(30)), 0);
@@ -64,9 +72,10 @@ TEST_P(PointerAtScale, APressJustLeftOfANodeMissesIt) {
   EXPECT_FALSE(board.input().dragging());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScaledInput, PointerAtScale, ::testing::Values(1.0, 1.5, 2.0, 3.0),
+INSTANTIATE_TEST_SUITE_P(ScaledInput, PointerAtScale,
+                         ::testing::Values(0.46, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0),
                          [](const auto& param) {
-                           return "times" + std::to_string(static_cast<int>(param.param * 10));
+                           return "times" + std::to_string(static_cast<int>(param.param * 100));
                          });
 
 }  // namespace

@@ -102,8 +102,10 @@ void PrintTo(const ScaleCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// Below 1: a page fitted into a phone's screen (0.46 in portrait) or a tablet's.
 const ScaleCase kScales[] = {
-    {"oneAndAQuarter", 1.25}, {"oneAndAHalf", 1.5}, {"two", 2}, {"twoAndAHalf", 2.5}, {"three", 3}};
+    {"phonePortrait", 0.46}, {"half", 0.5}, {"threeQuarters", 0.75}, {"oneAndAQuarter", 1.25},
+    {"oneAndAHalf", 1.5},    {"two", 2},    {"twoAndAHalf", 2.5},    {"three", 3}};
 
 class PaintedAtScale : public ScaledPainting, public ::testing::WithParamInterface<ScaleCase> {
  protected:
@@ -134,11 +136,16 @@ TEST_P(PaintedAtScale, PiecesLieOnTheirCornersTimesTheScale) {
   show();
   const platform::DeviceScale& scale = board.scale();
   // The frame's foot, row 49 of the box, is one board pixel high: the device pixel through its
-  // middle is mostly ink (wholly where the scale is whole).
+  // middle is mostly ink (wholly where the scale is whole). Below 1 that pixel is wider than
+  // the foot is high: the foot still shows, at no less than half its share of the pixel.
   const int footMiddle = scale.position(10) + static_cast<int>(std::floor(49.5 * s));
   const int footLeft = scale.position(500) + static_cast<int>(std::ceil(10 * s));
   const Rgb foot = board.frame().pixel(footLeft, footMiddle);
-  EXPECT_LT(foot.r, platform::clBtnFace.r / 2);
+  if (s >= 1) {
+    EXPECT_LT(foot.r, platform::clBtnFace.r / 2);
+  } else {
+    EXPECT_LT(foot.r, platform::clBtnFace.r * (1 - s / 2));
+  }
   if (s == std::floor(s)) {
     EXPECT_EQ(foot, platform::kBlack);
   }

@@ -15,9 +15,20 @@ struct ScaleCase {
   double factor;
 };
 
-const ScaleCase kScales[] = {
-    {"one", 1.0}, {"oneAndAQuarter", 1.25}, {"oneAndAHalf", 1.5}, {"oneAndThreeQuarters", 1.75},
-    {"two", 2.0}, {"twoAndAHalf", 2.5},     {"three", 3.0},       {"four", 4.0}};
+// Below 1 a page fitted into a phone's or a tablet's screen: a device pixel then holds parts of
+// several board pixels.
+const ScaleCase kScales[] = {{"phonePortrait", 0.46},
+                             {"half", 0.5},
+                             {"threeQuarters", 0.75},
+                             {"oneLess", 0.9},
+                             {"one", 1.0},
+                             {"oneAndAQuarter", 1.25},
+                             {"oneAndAHalf", 1.5},
+                             {"oneAndThreeQuarters", 1.75},
+                             {"two", 2.0},
+                             {"twoAndAHalf", 2.5},
+                             {"three", 3.0},
+                             {"four", 4.0}};
 
 void PrintTo(const ScaleCase& c, std::ostream* os) {
   *os << c.name;

@@ -2,13 +2,15 @@
 
 // Pictures of the page in Chromium for the README, and for looking at what a user sees.
 //
-// Usage: node tests/web/take-screenshots.mjs <folder>
-//   writes web-page.png (a case laid out, the "Fall 5" menus open) into the folder; with
-//   --all also the home layout, a drag in progress and the hint.
+// Usage: node tests/web/take-screenshots.mjs <folder> [--all]
+//   writes web-page.png (a case laid out, the "Fall 5" menus open) and web-phone.png (the board
+//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out) into the folder; with --all
+//   also the home layout, a drag in progress and the hint.
 
 import { join } from 'node:path';
 
-import { launchBrowser, openBoard } from './support/board-page.mjs';
+import { chromium } from './support/engines/chromium.mjs';
+import { clickItem, hoverItem } from './scenarios/menu.mjs';
 
 const folder = process.argv[2];
 if (!folder) {
@@ -17,34 +19,41 @@ if (!folder) {
 }
 const all = process.argv.includes('--all');
 
-const browser = await launchBrowser();
+await chromium.start();
 try {
   if (all) {
-    const boardPage = await openBoard(browser, { clock: true });
-    const { page } = boardPage;
-    await page.screenshot({ path: join(folder, 'web-home.png') });
+    const boardPage = await chromium.open({ clock: true });
+    await boardPage.screenshot(join(folder, 'web-home.png'));
     await boardPage.moveTo(60, 150);
-    await page.clock.runFor(500);
-    await page.screenshot({ path: join(folder, 'web-hint.png') });
+    await boardPage.clock.runFor(500);
+    await boardPage.screenshot(join(folder, 'web-hint.png'));
     await boardPage.moveTo(30, 35);
-    await page.mouse.down();
+    await boardPage.mouse.down();
     await boardPage.moveTo(300, -5);
-    await page.screenshot({ path: join(folder, 'web-drag-over-menu-bar.png') });
+    await boardPage.screenshot(join(folder, 'web-drag-over-menu-bar.png'));
     await boardPage.moveTo(300, 200);
-    await page.screenshot({ path: join(folder, 'web-mid-drag.png') });
-    await page.mouse.up();
+    await boardPage.screenshot(join(folder, 'web-mid-drag.png'));
+    await boardPage.mouse.up();
     await boardPage.close();
   }
-  const boardPage = await openBoard(browser);
-  const { page } = boardPage;
-  await page.getByText('Fall 4', { exact: true }).first().click();
-  await page.getByText('Fall 4.3', { exact: true }).first().hover();
-  await page.getByText('Fall 4.3.1', { exact: true }).click();
-  await page.getByText('Fall 5', { exact: true }).first().click();
-  await page.getByText('Fall 5.3', { exact: true }).first().hover();
-  await page.getByText('Fall 5.3.2', { exact: true }).hover();
-  await page.screenshot({ path: join(folder, 'web-page.png') });
+  const boardPage = await chromium.open();
+  await clickItem(boardPage, ['Fall 4']);
+  await hoverItem(boardPage, ['Fall 4', 'Fall 4.3']);
+  await clickItem(boardPage, ['Fall 4', 'Fall 4.3', 'Fall 4.3.1']);
+  await clickItem(boardPage, ['Fall 5']);
+  await hoverItem(boardPage, ['Fall 5', 'Fall 5.3']);
+  await hoverItem(boardPage, ['Fall 5', 'Fall 5.3', 'Fall 5.3.2']);
+  await boardPage.screenshot(join(folder, 'web-page.png'));
   await boardPage.close();
+
+  // A phone in portrait: the whole board fitted, a case tapped from the menus.
+  const phone = await chromium.open({ mobile: true, viewport: { width: 390, height: 844 },
+                                      deviceScaleFactor: 2 });
+  for (const path of [['Fall 4'], ['Fall 4', 'Fall 4.3'], ['Fall 4', 'Fall 4.3', 'Fall 4.3.1']]) {
+    await clickItem(phone, path);
+  }
+  await phone.screenshot(join(folder, 'web-phone.png'));
+  await phone.close();
 } finally {
-  await browser.close();
+  await chromium.stop();
 }

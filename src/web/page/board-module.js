@@ -19,6 +19,11 @@ export class Board {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_menu()));
   }
 
+  // The messages of the page's own controls: {tools, fit, fitDescription}.
+  pageTexts() {
+    return JSON.parse(this.module.UTF8ToString(this.module._avl_page_texts()));
+  }
+
   minimumClientSize() {
     return {
       width: this.module._avl_minimum_client_width(),

@@ -20,13 +20,18 @@ export class CanvasView {
     this.image = null;
   }
 
-  // Shows the areas the board has just repainted.
+  // Shows the areas the board has just repainted, in one go: the rectangle round them, cut out
+  // as an image of its own size. WebKit takes milliseconds for each putImageData from the whole
+  // frame, however small the part of it that is shown.
   show(board) {
     const areas = board.repaint();
     if (areas.length === 0) return;
     const image = this.imageOf(board);
-    for (const [x, y, width, height] of areas) {
-      this.context.putImageData(image, 0, 0, x, y, width, height);
+    const { x, y, width, height } = around(areas);
+    if (width === image.width && height === image.height) {
+      this.context.putImageData(image, 0, 0);
+    } else {
+      this.context.putImageData(cutOut(image, x, y, width, height), x, y);
     }
   }
 
@@ -41,4 +46,30 @@ export class CanvasView {
     }
     return this.image;
   }
+}
+
+// The rectangle round areas given as [x, y, width, height].
+function around(areas) {
+  let left = Infinity;
+  let top = Infinity;
+  let right = -Infinity;
+  let bottom = -Infinity;
+  for (const [x, y, width, height] of areas) {
+    left = Math.min(left, x);
+    top = Math.min(top, y);
+    right = Math.max(right, x + width);
+    bottom = Math.max(bottom, y + height);
+  }
+  return { x: left, y: top, width: right - left, height: bottom - top };
+}
+
+// The pixels of one area of an image, as an image of their own.
+function cutOut(image, x, y, width, height) {
+  const part = new ImageData(width, height);
+  const rowBytes = 4 * width;
+  for (let row = 0; row < height; ++row) {
+    const from = 4 * ((y + row) * image.width + x);
+    part.data.set(image.data.subarray(from, from + rowBytes), row * rowBytes);
+  }
+  return part;
 }

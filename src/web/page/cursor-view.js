@@ -15,10 +15,17 @@ export class CursorView {
   constructor(canvas, root) {
     this.canvas = canvas;
     this.root = root;
+    this.shape = null;
+    this.dragging = null;
   }
 
+  // Only a change touches the page's style: a drag's moves mostly keep the shape, and each
+  // change of the shape over the whole page restyles all of it.
   show(cursor, dragging) {
     const shape = shapes.get(cursor) ?? 'default';
+    if (shape === this.shape && dragging === this.dragging) return;
+    this.shape = shape;
+    this.dragging = dragging;
     if (dragging) {
       this.root.style.setProperty('--board-drag-cursor', shape);
       this.root.classList.add('board-dragging');

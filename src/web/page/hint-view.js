@@ -8,9 +8,11 @@
 const belowPointer = 20;
 
 export class HintView {
-  constructor(element, canvas) {
+  // zoom(): CSS pixels per board pixel, as the board is shown.
+  constructor(element, canvas, zoom) {
     this.element = element;
     this.canvas = canvas;
+    this.zoom = zoom;
     this.shown = null;
   }
 
@@ -29,8 +31,8 @@ export class HintView {
     }
     const board = this.canvas.getBoundingClientRect();
     this.element.textContent = hint.text;
-    this.element.style.left = `${board.left + hint.x}px`;
-    this.element.style.top = `${board.top + hint.y + belowPointer}px`;
+    this.element.style.left = `${board.left + hint.x * this.zoom()}px`;
+    this.element.style.top = `${board.top + hint.y * this.zoom() + belowPointer}px`;
     this.element.hidden = false;
     this.canvas.setAttribute('aria-describedby', this.element.id);
     this.shown = hint;

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page around the board: the menu bar above, the board's canvas filling the rest of the
-// window, and the glue that does what a desktop window does for the board: hand it the input,
-// show what it repaints, its pointer shape and its hint, and wake it when its hint falls due.
+// The page around the board: the menu bar and the page's toolbar above, the board's canvas
+// filling the rest of the window, and the glue that does what a desktop window does for the
+// board: hand it the input, show what it repaints, its pointer shape and its hint, and wake it
+// when its hint falls due.
 
 import { loadBoard } from './board-module.js';
+import { clampedPan, fittedZoom, layoutBoard, maxZoom } from './board-layout.js';
+import { BoardZoom } from './board-zoom.js';
 import { CanvasView } from './canvas-view.js';
 import { CursorView } from './cursor-view.js';
 import { HintView } from './hint-view.js';
 import { attachKeyboard } from './keyboard-input.js';
 import { MenuBar } from './menu-bar.js';
+import { PageTools } from './page-tools.js';
 import { attachPointer } from './pointer-input.js';
 import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
@@ -17,11 +21,15 @@ import { attachTouch } from './touch-input.js';
 const board = await loadBoard();
 const canvas = document.getElementById('board');
 const clientArea = document.getElementById('board-area');
+const topBar = document.getElementById('topbar');
 const menubarElement = document.getElementById('menubar');
-const place = new BoardPlace(clientArea);
+const place = new BoardPlace(clientArea, canvas);
 const canvasView = new CanvasView(canvas);
 const cursorView = new CursorView(canvas, document.documentElement);
-const hintView = new HintView(document.getElementById('hint'), canvas);
+// How the board is shown: fitted into the window (where the primary pointer is a finger) or at
+// its own size; enlarged by the user (fitted only), and the canvas's offset in the space.
+const view = { fitted: matchMedia('(pointer: coarse)').matches, zoom: 0, pan: { x: 0, y: 0 } };
+const hintView = new HintView(document.getElementById('hint'), canvas, () => view.zoom);
 let tickTimer = 0;
 
 // After every call into the board: show what it repainted, its pointer shape and its hint, and
@@ -40,27 +48,69 @@ function showChanges() {
   }
 }
 
-// The board fills the window below the menu bar, and never shows less than the whole board: in
-// a smaller window the page scrolls. It draws at the screen's resolution: device pixels per CSS
-// pixel, which the browser's zoom changes too.
-let client = { width: 0, height: 0, scale: 0 };
+// The space below the bars, in CSS pixels.
+function space() {
+  const root = document.documentElement;
+  return { width: root.clientWidth, height: root.clientHeight - topBar.offsetHeight };
+}
+
+// The board at its own size fills the window below the bars, and never shows less than the
+// whole board: in a smaller window the page scrolls. Fitted, it shows the whole board in that
+// space, or the part the user enlarged. It draws at the screen's resolution: device pixels per
+// CSS pixel (which the browser's zoom changes too) times its zoom.
+let shown = { width: 0, height: 0, scale: 0 };
 function fitBoard() {
-  const minimum = board.minimumClientSize();
-  const width = Math.max(document.documentElement.clientWidth, minimum.width);
-  const height = Math.max(document.documentElement.clientHeight - menubarElement.offsetHeight,
-                          minimum.height);
-  const scale = window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
-  if (width === client.width && height === client.height && scale === client.scale) return;
-  client = { width, height, scale };
-  board.setScale(scale);
-  board.resize(width, height);
-  place.scale = scale;
-  clientArea.style.width = `${width}px`;
-  clientArea.style.height = `${height}px`;
-  const frame = board.canvasPixels();
-  canvasView.resize(frame.width, frame.height, scale);
+  // The canvas of the size before can bring scroll bars that take room from the space, and a
+  // canvas of the new size take them away again: the board is fitted again until the space
+  // stays as it was measured.
+  for (let pass = 0; pass < 3; ++pass) {
+    const before = space();
+    fitOnce();
+    const after = space();
+    if (after.width === before.width && after.height === before.height) break;
+  }
   showChanges();
 }
+
+function fitOnce() {
+  document.documentElement.classList.toggle('board-fitted', view.fitted);
+  const room = space();
+  const layout = layoutBoard({ space: room, minimum: board.minimumClientSize(),
+                               pixelRatio: window.devicePixelRatio, fitted: view.fitted,
+                               zoom: view.zoom });
+  view.zoom = layout.zoom;
+  const { width, height } = layout.client;
+  clientArea.style.width = `${view.fitted ? room.width : width}px`;
+  clientArea.style.height = `${view.fitted ? room.height : height}px`;
+  if (width !== shown.width || height !== shown.height || layout.scale !== shown.scale) {
+    shown = { width, height, scale: layout.scale };
+    board.setScale(layout.scale);
+    board.resize(width, height);
+    const frame = board.canvasPixels();
+    canvasView.resize(frame.width, frame.height, layout.canvasPerCss);
+  }
+  place.scale = layout.canvasPerCss;
+  view.pan = view.fitted ? clampedPan(view.pan, room, { width: width * view.zoom,
+                                                         height: height * view.zoom })
+                         : { x: 0, y: 0 };
+  canvas.style.transform = view.fitted ? `translate(${view.pan.x}px, ${view.pan.y}px)` : '';
+}
+
+const zoom = new BoardZoom({
+  view: () => {
+    const origin = clientArea.getBoundingClientRect();
+    return { zoom: view.zoom, pan: view.pan, least: fittedZoom(space(), board.minimumClientSize()),
+             most: maxZoom, origin: { x: origin.left, y: origin.top } };
+  },
+  preview: (pan, stretch) => {
+    canvas.style.transform = `translate(${pan.x}px, ${pan.y}px) scale(${stretch})`;
+  },
+  done: (newZoom, pan) => {
+    view.zoom = newZoom;
+    view.pan = pan;
+    fitBoard();
+  },
+});
 
 // A new pixel ratio (the browser zoomed, the window moved to another screen) draws the board
 // afresh at it.
@@ -85,8 +135,17 @@ const menuBar = new MenuBar(menubarElement, board.menu(), {
     showChanges();
   },
 });
+new PageTools(document.getElementById('page-tools'), board.pageTexts(), {
+  fitted: view.fitted,
+  onFitChange: (fitted) => {
+    view.fitted = fitted;
+    view.zoom = 0;
+    view.pan = { x: 0, y: 0 };
+    fitBoard();
+  },
+});
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
-attachTouch({ board, canvas, place, showChanges });
+attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed: () => view.fitted });
 attachKeyboard(board, showChanges);
 window.addEventListener('resize', fitBoard);
 fitBoard();

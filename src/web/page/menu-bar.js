@@ -100,9 +100,26 @@ export class MenuBar {
     this.closeFrom(depth);
     const { submenu } = this.items.get(element);
     submenu.hidden = false;
+    this.keepInView(submenu, depth);
     element.setAttribute('aria-expanded', 'true');
     this.openers.push(element);
     if (depth === 0) this.onOpen();
+  }
+
+  // A drop-down that would reach beyond the window's right edge (a narrow screen) moves left
+  // as far as it must; a nested one opens on the left of the menu it comes from instead.
+  keepInView(submenu, depth) {
+    submenu.style.left = '';
+    submenu.style.right = '';
+    const room = document.documentElement.clientWidth;
+    const box = submenu.getBoundingClientRect();
+    if (box.right <= room) return;
+    if (depth === 0) {
+      submenu.style.left = `${Math.max(room - box.right, -box.left)}px`;
+    } else {
+      submenu.style.left = 'auto';
+      submenu.style.right = '100%';
+    }
   }
 
   closeFrom(depth) {

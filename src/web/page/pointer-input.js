@@ -5,8 +5,10 @@
 //
 // The board holds the pointer from a press until the last button is released (pointer
 // capture), so a drag goes on over the menu bar and outside the page. A second button pressed
-// or released while another is held comes as a pointer move with the button set; it is a press
-// or release all the same.
+// or released while another is held comes as a pointer move with other buttons held; it is a
+// press or release all the same. Which button changed is read from the buttons held before and
+// after, not from the event's button: WebKit goes on reporting a button on every move after
+// such a press.
 
 import { CoreButton, Shift } from './abi-codes.js';
 
@@ -21,9 +23,6 @@ function coreButton(domButton) {
   return buttons.find((b) => b.dom === domButton)?.core ?? CoreButton.other;
 }
 
-function buttonBit(domButton) {
-  return buttons.find((b) => b.dom === domButton)?.bit ?? 1 << domButton;
-}
 
 export function shiftOf(event) {
   let shift = 0;
@@ -46,6 +45,21 @@ export function attachPointer({ board, canvas, place, showChanges, popupOpen }) 
     board.buttonReleased(coreButton(event.button), x, y, area);
   };
   const mouseLike = (event) => event.pointerType !== 'touch';
+  let held = 0;  // the buttons held, as the last pointer event said
+  // The buttons pressed and released since the last event, at this event's position.
+  const buttonsChanged = (event) => {
+    const { x, y, area } = place.of(event);
+    const shift = shiftOf(event);
+    for (const { bit, core } of buttons) {
+      if (!((held ^ event.buttons) & bit)) continue;
+      if (event.buttons & bit) {
+        board.buttonPressed(core, x, y, area, shift);
+      } else {
+        board.buttonReleased(core, x, y, area);
+      }
+    }
+    held = event.buttons;
+  };
 
   canvas.addEventListener('pointerdown', (event) => {
     if (!mouseLike(event)) return;
@@ -53,18 +67,15 @@ export function attachPointer({ board, canvas, place, showChanges, popupOpen }) 
     event.preventDefault();
     canvas.setPointerCapture(event.pointerId);
     press(event);
+    held = event.buttons;
     showChanges();
   });
 
   canvas.addEventListener('pointermove', (event) => {
     if (!mouseLike(event)) return;
-    if (event.button >= 0) {
+    if (held !== 0 && event.buttons !== held) {
       // A button pressed or released while another one is held.
-      if (event.buttons & buttonBit(event.button)) {
-        press(event);
-      } else {
-        release(event);
-      }
+      buttonsChanged(event);
     } else if (popupOpen()) {
       return;  // an open menu has the pointer
     } else {
@@ -77,6 +88,7 @@ export function attachPointer({ board, canvas, place, showChanges, popupOpen }) 
   canvas.addEventListener('pointerup', (event) => {
     if (!mouseLike(event)) return;
     release(event);
+    held = event.buttons;
     showChanges();
   });
 

@@ -46,42 +46,28 @@ export function nativeLines(script) {
 }
 
 export async function playOnPage(boardPage, script) {
-  const { page } = boardPage;
   for (const [verb, ...rest] of script) {
     switch (verb) {
       case 'move':
         await boardPage.moveTo(rest[0], rest[1]);
         break;
       case 'down':
-        await page.mouse.down({ button: rest[0] });
+        await boardPage.mouse.down(rest[0]);
         break;
       case 'up':
-        await page.mouse.up({ button: rest[0] });
+        await boardPage.mouse.up(rest[0]);
         break;
       case 'key':
-        await page.keyboard.down(rest[0]);
+        await boardPage.keyboard.down(rest[0]);
         break;
       case 'keyup':
-        await page.keyboard.up(rest[0]);
+        await boardPage.keyboard.up(rest[0]);
         break;
       case 'blur':
-        await takeFocusAway(boardPage);
+        await boardPage.session.blur();
         break;
       default:
         throw new Error(`no such step: ${verb}`);
     }
   }
-}
-
-// Another page of the browser comes to the front. Playwright lets every page believe it has the
-// focus; that is switched off first, so the board's page really loses it.
-async function takeFocusAway(boardPage) {
-  const session = await boardPage.context.newCDPSession(boardPage.page);
-  await session.send('Emulation.setFocusEmulationEnabled', { enabled: false });
-  const other = await boardPage.context.newPage();
-  await other.bringToFront();
-  await boardPage.page.waitForFunction(() => !document.hasFocus());
-  await boardPage.page.bringToFront();
-  await other.close();
-  await session.detach();
 }

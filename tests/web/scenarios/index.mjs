@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser suite's scenarios, one table for all three engines. A scenario is
+//   { name, options?, needs?, skip?, opens?, run }
+// - options: how the page is opened: viewport {width, height}, deviceScaleFactor, touch (a touch
+//   screen beside the mouse), mobile (a tablet's or a phone's screen: a finger as the primary
+//   pointer), clock (the page's clock stands still until the scenario moves it), beforeOpening;
+// - needs: what the engine must be able to do (touch, pen, pixelRatioChange, fractionalScale,
+//   requests); an engine that lacks one says why (engines/*.mjs), and the scenario is skipped
+//   with that reason printed;
+// - skip: { engine: reason } where one engine cannot run it for a reason of its own;
+// - run(boardPage, { engine, t }) with the page opened, or run({ engine, t }) with opens: false
+//   for a scenario that opens pages itself.
+// A new scenario is one entry in one of these files; every engine runs it.
+
+import { hintScenarios } from './hint.mjs';
+import { menuScenarios } from './menu.mjs';
+import { mouseScenarios } from './mouse.mjs';
+import { pageScenarios } from './page.mjs';
+import { penScenarios } from './pen.mjs';
+import { scaleScenarios } from './scale.mjs';
+import { smallScreenScenarios } from './small-screen.mjs';
+import { toolbarScenarios } from './toolbar.mjs';
+import { touchScenarios } from './touch.mjs';
+
+const grouped = (group, list) => list.map((scenario) => ({ group, ...scenario }));
+
+export const scenarios = [
+  ...grouped('page', pageScenarios),
+  ...grouped('menu', menuScenarios),
+  ...grouped('mouse', mouseScenarios),
+  ...grouped('hint', hintScenarios),
+  ...grouped('scale', scaleScenarios),
+  ...grouped('touch', touchScenarios),
+  ...grouped('pen', penScenarios),
+  ...grouped('toolbar', toolbarScenarios),
+  ...grouped('small screen', smallScreenScenarios),
+];

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Debian's Firefox ESR, headless, driven over WebDriver BiDi by puppeteer-core (no geckodriver,
+// no browser download). BiDi sets the viewport and its pixel ratio and sends real touch input,
+// but emulates no mobile screen: a tablet or a phone is a window of its size in a Firefox whose
+// preferences make touch events and a finger as the primary pointer its own. Each such kind of
+// device is a browser of its own, started when a scenario first needs it.
+
+import puppeteer from 'puppeteer-core';
+
+import { PuppeteerSession, openWithPuppeteer } from './puppeteer-session.mjs';
+
+const devices = {
+  desktop: {},
+  touch: { 'dom.w3c_touch_events.enabled': 1 },
+  // The primary pointer coarse and unable to hover, as on a tablet or a phone.
+  mobile: { 'dom.w3c_touch_events.enabled': 1, 'ui.primaryPointerCapabilities': 1 },
+};
+
+export const firefox = {
+  name: 'firefox',
+  lacks: {
+    pen: 'puppeteer sends no pen input over WebDriver BiDi',
+    pointerOutside: 'WebDriver moves the pointer only within the viewport',
+    touchScrolling: 'touch input over WebDriver BiDi does not pan the page in headless Firefox',
+  },
+  browsers: new Map(),
+
+  async start() {},
+
+  async browserFor(device) {
+    if (!this.browsers.has(device)) {
+      this.browsers.set(device, await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: process.env.AVL_FIREFOX ?? '/usr/bin/firefox-esr',
+        headless: true,
+        extraPrefsFirefox: devices[device],
+      }));
+    }
+    return this.browsers.get(device);
+  },
+
+  async stop() {
+    for (const browser of this.browsers.values()) await browser.close();
+    this.browsers.clear();
+  },
+
+  async open({ viewport = { width: 900, height: 700 }, deviceScaleFactor = 1, touch = false,
+               mobile = false, ...options } = {}) {
+    const device = mobile ? 'mobile' : touch ? 'touch' : 'desktop';
+    return openWithPuppeteer(this, await this.browserFor(device), { ...viewport, deviceScaleFactor },
+                             options, (context, page) => {
+                               const session = new PuppeteerSession(context, page);
+                               // BiDi's network events leave out what is read from file: URLs.
+                               session.requestsIncludeFiles = false;
+                               return session;
+                             });
+  },
+};
