@@ -2,7 +2,9 @@
 
 #include "text/Translation.h"
 
-#include <vector>
+#include <algorithm>
+
+#include "text/MessageTable.h"
 
 namespace avl::text {
 
@@ -11,6 +13,24 @@ namespace {
 Language current = Language::German;
 
 }  // namespace
+
+std::optional<Language> Language::withCode(std::string_view code) {
+  const auto codes = messageTable().codes;
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    if (codes[i] == code) return Language(static_cast<std::uint8_t>(i));
+  return std::nullopt;
+}
+
+std::vector<Language> Language::all() {
+  std::vector<Language> languages;
+  for (std::size_t i = 0; i < messageTable().codes.size(); ++i)
+    languages.push_back(Language(static_cast<std::uint8_t>(i)));
+  return languages;
+}
+
+std::string_view Language::code() const {
+  return messageTable().codes[index_];
+}
 
 Language language() {
   return current;
@@ -21,9 +41,18 @@ void setLanguage(Language language) {
 }
 
 std::string_view tr(std::string_view german) {
-  return german;
+  return translated(german, current);
 }
 
+std::string_view translated(std::string_view german, Language into) {
+  if (into == Language::German) return german;
+  const MessageTable& table = messageTable();
+  const auto found = std::lower_bound(table.german.begin(), table.german.end(), german);
+  if (found == table.german.end() || *found != german) return german;
+  const std::size_t column = static_cast<std::size_t>(found - table.german.begin());
+  const std::string_view text = table.translated[(into.index_ - 1u) * table.german.size() + column];
+  return text.empty() ? german : text;
+}
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   const std::vector<std::string_view> given(values);
   std::string out;

@@ -4,8 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "board/StoredDescription.h"
+#include "cases/Catalogue.h"
+#include "support/ScopedLanguage.h"
+#include "text/MessageTable.h"
+
 namespace avl::text {
 namespace {
+
+using testing::ScopedLanguage;
 
 TEST(FillTest, PutsEachValueWhereItsBlankStands) {
   struct Row {
@@ -26,6 +36,74 @@ TEST(FillTest, PutsEachValueWhereItsBlankStands) {
       {"}{0}{", {"v"}, "}v{"},
   };
   for (const Row& row : rows) EXPECT_EQ(fill(row.pattern, row.values), row.filled) << row.pattern;
+}
+
+TEST(LanguageTest, TheBoardSpeaksGermanThenEnglishEachByItsCode) {
+  const std::vector<Language> all = Language::all();
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all[0], Language::German);
+  EXPECT_EQ(all[1], Language::English);
+  EXPECT_EQ(Language::German.code(), "de");
+  EXPECT_EQ(Language::English.code(), "en");
+  for (const Language language : all) EXPECT_EQ(Language::withCode(language.code()), language);
+  // Only a code exactly as the list writes it.
+  for (const char* code : {"", "DE", "En", "de_DE", "en-US", "fr", "C", " en"})
+    EXPECT_FALSE(Language::withCode(code)) << code;
+}
+
+TEST(TranslationTest, MessagesFollowTheLanguageAndUnknownOnesStayGerman) {
+  EXPECT_EQ(language(), Language::German) << "German until a host sets another";
+  const std::string_view german = "Fall 4.3.1";
+  EXPECT_EQ(tr(german).data(), german.data()) << "German is the message itself";
+  {
+    const ScopedLanguage english(Language::English);
+    EXPECT_EQ(language(), Language::English);
+    EXPECT_EQ(tr(german), "Case 4.3.1");
+    const std::string_view unknown = "Keine solche Meldung";
+    EXPECT_EQ(tr(unknown).data(), unknown.data()) << "a message without a translation";
+    // The lookup takes the whole text, not a prefix or a longer neighbour.
+    EXPECT_EQ(tr("Fall 4.3"), "Case 4.3");
+    EXPECT_EQ(tr("Fall 4.3.").data(), std::string_view("Fall 4.3.").data());
+    EXPECT_EQ(tr(""), "");
+  }
+  EXPECT_EQ(tr(german), german) << "the language before comes back";
+  EXPECT_EQ(translated(german, Language::English), "Case 4.3.1") << "whatever the language is";
+  EXPECT_EQ(translated(german, Language::German), german);
+}
+
+// The texts the board shows in English, as the board's users are promised them.
+TEST(TranslationTest, TheWindowsTextsInEnglish) {
+  struct Row {
+    std::string_view german;
+    std::string_view english;
+  };
+  const Row rows[] = {
+      {board::storedForm().caption, "AVL Trees - Local View of Rebalancing Operations"},
+      {board::kEdgeHint, "Right-click turns the edge over."},
+      {cases::kMainMenu1[0].caption, "Home Position"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(translated(row.german, Language::English), row.english);
+  // Every case: "Fall 4.3.1" reads "Case 4.3.1", submenus included.
+  for (const cases::MenuEntry& entry : cases::kMainMenu1) {
+    if (entry.name == "MI_Grundstellung") continue;
+    ASSERT_EQ(entry.caption.substr(0, 5), "Fall ") << entry.name;
+    EXPECT_EQ(translated(entry.caption, Language::English),
+              "Case " + std::string(entry.caption.substr(5)))
+        << entry.name;
+  }
+}
+
+// The lookup halves the table: it holds only if the table is in byte order, each message once,
+// with a text in every language but German for each.
+TEST(TranslationTest, TheTableIsInByteOrderWithEveryLanguagesColumn) {
+  const MessageTable& table = messageTable();
+  EXPECT_EQ(table.codes.size(), Language::all().size());
+  EXPECT_TRUE(std::adjacent_find(table.german.begin(), table.german.end(),
+                                 [](std::string_view a, std::string_view b) { return a >= b; }) ==
+              table.german.end());
+  EXPECT_EQ(table.translated.size(), table.german.size() * (table.codes.size() - 1));
+  for (std::size_t i = 0; i < table.german.size(); ++i)
+    EXPECT_EQ(translated(table.german[i], Language::English), table.translated[i]);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace avl::text {
+
+// The board's translations, written at build time from the translators' files (po/LINGUAS and
+// po/<code>.po) by avl-text-gen.
+struct MessageTable {
+  // The languages: "de" first, the board's own, then "en", then any further ones.
+  std::span<const std::string_view> codes;
+  // The German text of every translated message, in byte order.
+  std::span<const std::string_view> german;
+  // For each language after German in turn, its text of every message in the order of
+  // `german`; empty where it has none. Every text ends in a zero byte beyond its view.
+  std::span<const std::string_view> translated;
+};
+
+const MessageTable& messageTable();
+
+}  // namespace avl::text
