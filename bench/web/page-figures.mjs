@@ -63,7 +63,7 @@ function watchMoves() {
 // Drags the node round and round the work area, every move carrying it somewhere new.
 async function measureMoves(browser, scale) {
   const context = await browser.newContext({ viewport: { width: 900, height: 700 },
-                                             deviceScaleFactor: scale });
+                                             deviceScaleFactor: scale, locale: 'de-DE' });
   const page = await context.newPage();
   await page.addInitScript(watchMoves);
   await page.goto(pathToFileURL(pageFile).href);
@@ -97,7 +97,8 @@ try {
   const painted = [];
   const nextFrame = [];
   for (let i = 0; i < openings; ++i) {
-    const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
+    const context = await browser.newContext({ viewport: { width: 900, height: 700 },
+                                               locale: 'de-DE' });
     const page = await context.newPage();
     await page.addInitScript(watchFirstPaint);
     await page.goto(pathToFileURL(pageFile).href);

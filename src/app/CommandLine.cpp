@@ -17,7 +17,7 @@ namespace {
 
 using Action = Options::Action;
 using text::fill;
-using text::tr;
+using text::trCommandLine;
 
 const std::string_view kProgram = kProgramName;
 
@@ -80,7 +80,7 @@ const ToolkitOption* toolkitOption(std::string_view name, std::span<const Toolki
 }
 
 std::string tryHelp() {
-  return "\n" + fill(tr("„{0} --help“ sagt mehr."), {kProgram});
+  return "\n" + fill(trCommandLine("„{0} --help“ sagt mehr."), {kProgram});
 }
 
 // Every command with its captions in each language: "Fall 1" / "Case 1", ...
@@ -161,20 +161,21 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
         } else if (i + 1 < arguments.size()) {
           value = arguments[++i];
         } else {
-          return failure(
-              fill(tr("{0}: Die Option „{1}“ braucht einen Wert"), {kProgram, own->name}) +
-              tryHelp());
+          return failure(fill(trCommandLine("{0}: Die Option „{1}“ braucht einen Wert"),
+                              {kProgram, own->name}) +
+                         tryHelp());
         }
       } else if (inlineValue) {
-        return failure(fill(tr("{0}: Die Option „{1}“ nimmt keinen Wert"), {kProgram, own->name}) +
-                       tryHelp());
+        return failure(
+            fill(trCommandLine("{0}: Die Option „{1}“ nimmt keinen Wert"), {kProgram, own->name}) +
+            tryHelp());
       }
       switch (own->option) {
         case OwnOption::Scale: {
           const std::optional<double> scale = parseDecimal(value);
           if (!scale || *scale < kMinimumScale || *scale > kMaximumScale)
             return failure(
-                fill(tr("{0}: --scale braucht eine Zahl von {1} bis {2}, nicht „{3}“"),
+                fill(trCommandLine("{0}: --scale braucht eine Zahl von {1} bis {2}, nicht „{3}“"),
                      {kProgram, scaleText(kMinimumScale), scaleText(kMaximumScale), value}));
           options.scale = scale;
           break;
@@ -182,26 +183,28 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
         case OwnOption::Language: {
           const std::optional<text::Language> language = text::languageNamed(value);
           if (!language)
-            return failure(fill(tr("{0}: --lang braucht eine der Sprachen {1}, nicht „{2}“"),
-                                {kProgram, text::languageCodes(), value}) +
-                           tryHelp());
+            return failure(
+                fill(trCommandLine("{0}: --lang braucht eine der Sprachen {1}, nicht „{2}“"),
+                     {kProgram, text::languageCodes(), value}) +
+                tryHelp());
           options.language = language;
           break;
         }
         case OwnOption::Export: {
           if (!cases::commandCaptioned(value))
-            return failure(fill(tr("{0}: Kein Menübefehl heißt „{1}“; --export nimmt einen von "
+            return failure(
+                fill(trCommandLine("{0}: Kein Menübefehl heißt „{1}“; --export nimmt einen von "
                                    "diesen: {2}"),
-                                {kProgram, value, captionList()}));
+                     {kProgram, value, captionList()}));
           exportAsked = true;
           options.exportCaption = value;
           break;
         }
         case OwnOption::Output:
           if (value.empty())
-            return failure(
-                fill(tr("{0}: Die Option „{1}“ braucht einen Dateinamen"), {kProgram, own->name}) +
-                tryHelp());
+            return failure(fill(trCommandLine("{0}: Die Option „{1}“ braucht einen Dateinamen"),
+                                {kProgram, own->name}) +
+                           tryHelp());
           output = value;
           break;
         case OwnOption::WorkArea:
@@ -221,19 +224,21 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
       options.toolkitArguments.push_back(argument);
       if (toolkit->takesValue && !inlineValue) {
         if (i + 1 >= arguments.size())
-          return failure(
-              fill(tr("{0}: Die Option „{1}“ braucht einen Wert"), {kProgram, argument}) +
-              tryHelp());
+          return failure(fill(trCommandLine("{0}: Die Option „{1}“ braucht einen Wert"),
+                              {kProgram, argument}) +
+                         tryHelp());
         options.toolkitArguments.push_back(arguments[++i]);
       }
       continue;
     }
 
     if (startsWith(argument, "-") && argument != "-")
-      return failure(fill(tr("{0}: Unbekannte Option „{1}“"), {kProgram, argument}) + tryHelp());
-    return failure(fill(tr("{0}: Unerwartetes Argument „{1}“: Das Brett öffnet keine Dateien"),
-                        {kProgram, argument}) +
-                   tryHelp());
+      return failure(fill(trCommandLine("{0}: Unbekannte Option „{1}“"), {kProgram, argument}) +
+                     tryHelp());
+    return failure(
+        fill(trCommandLine("{0}: Unerwartetes Argument „{1}“: Das Brett öffnet keine Dateien"),
+             {kProgram, argument}) +
+        tryHelp());
   }
 
   if (helpAsked) {
@@ -245,24 +250,28 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     return {options, {}};
   }
   if (!exportAsked) {
-    if (output) return failure(fill(tr("{0}: -o gehört zu --export FALL"), {kProgram}) + tryHelp());
+    if (output)
+      return failure(fill(trCommandLine("{0}: -o gehört zu --export FALL"), {kProgram}) +
+                     tryHelp());
     if (workArea)
-      return failure(fill(tr("{0}: --work-area gehört zu --export FALL"), {kProgram}) + tryHelp());
+      return failure(fill(trCommandLine("{0}: --work-area gehört zu --export FALL"), {kProgram}) +
+                     tryHelp());
     return {options, {}};
   }
   if (!output)
-    return failure(
-        fill(tr("{0}: --export braucht -o DATEI, das Bild, das es schreibt"), {kProgram}) +
-        tryHelp());
+    return failure(fill(trCommandLine("{0}: --export braucht -o DATEI, das Bild, das es schreibt"),
+                        {kProgram}) +
+                   tryHelp());
   const std::string extension = lowered(*output);
   if (endsWith(extension, ".png")) {
     options.format = Options::PictureFormat::Png;
   } else if (endsWith(extension, ".svg")) {
     options.format = Options::PictureFormat::Svg;
   } else {
-    return failure(fill(tr("{0}: Das Bildformat von „{1}“ ist nicht zu erkennen: Der Dateiname "
+    return failure(
+        fill(trCommandLine("{0}: Das Bildformat von „{1}“ ist nicht zu erkennen: Der Dateiname "
                            "muss auf .png oder .svg enden"),
-                        {kProgram, *output}));
+             {kProgram, *output}));
   }
   options.action = Action::Export;
   options.outputPath = *output;
@@ -273,42 +282,51 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
 std::string helpText() {
   // Each block is one message, its lines broken and its columns aligned by its translation.
   const std::string_view blocks[] = {
-      tr("  --scale S            zeichnet das Brett im Anzeigemaßstab S, einer Zahl von 1 bis 4\n"
-         "                       (etwa 1.5 oder 2): groß und scharf am Beamer; die Einstellungen\n"
-         "                       des Desktops bleiben, wie sie sind"),
-      tr("  --lang SPRACHE       die Sprache des Bretts, eine von diesen: {0}; ohne die Option\n"
-         "                       entscheidet das Gebietsschema (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
-         "                       LANG): seine Sprache, wo das Brett sie spricht, Deutsch, wo\n"
-         "                       keines gesetzt ist, und Englisch für jedes andere"),
-      tr("  --export FALL        schreibt ein Bild einer Aufstellung und öffnet kein Fenster (es\n"
-         "                       braucht keinen Bildschirm); FALL ist ein Befehl, wie ihn das\n"
-         "                       Menü in einer seiner Sprachen zeigt, etwa \"Fall 4.3.1\" oder\n"
-         "                       \"Case 4.3.1\""),
-      tr("  -o, --output DATEI   das Bild, das --export schreibt: DATEI auf .png gibt eine\n"
-         "                       Rastergrafik im Maßstab von --scale (1, wenn nicht angegeben),\n"
-         "                       .svg eine Zeichnung"),
-      tr("  --work-area          mit --export: nur die Arbeitsfläche rechts der Trennlinie"),
-      tr("  -h, --help           zeigt diesen Text und endet"),
-      tr("  --version            zeigt die Version und endet"),
+      trCommandLine(
+          "  --scale S            zeichnet das Brett im Anzeigemaßstab S, einer Zahl von 1 bis 4\n"
+          "                       (etwa 1.5 oder 2): groß und scharf am Beamer; die Einstellungen\n"
+          "                       des Desktops bleiben, wie sie sind"),
+      trCommandLine(
+          "  --lang SPRACHE       die Sprache des Bretts, eine von diesen: {0}; ohne die Option\n"
+          "                       entscheidet das Gebietsschema (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+          "                       LANG): seine Sprache, wo das Brett sie spricht, Deutsch, wo\n"
+          "                       keines gesetzt ist, und Englisch für jedes andere"),
+      trCommandLine(
+          "  --export FALL        schreibt ein Bild einer Aufstellung und öffnet kein Fenster (es\n"
+          "                       braucht keinen Bildschirm); FALL ist ein Befehl, wie ihn das\n"
+          "                       Menü in einer seiner Sprachen zeigt, etwa \"Fall 4.3.1\" oder\n"
+          "                       \"Case 4.3.1\""),
+      trCommandLine(
+          "  -o, --output DATEI   das Bild, das --export schreibt: DATEI auf .png gibt eine\n"
+          "                       Rastergrafik im Maßstab von --scale (1, wenn nicht angegeben),\n"
+          "                       .svg eine Zeichnung"),
+      trCommandLine(
+          "  --work-area          mit --export: nur die Arbeitsfläche rechts der Trennlinie"),
+      trCommandLine("  -h, --help           zeigt diesen Text und endet"),
+      trCommandLine("  --version            zeigt die Version und endet"),
   };
   std::string options;
   for (const std::string_view block : blocks)
     options += fill(block, {text::languageCodes()}) + "\n";
-  return fill(tr("Aufruf: {0} [--lang SPRACHE] [--scale S] [Optionen des Fenstersystems]\n"
-                 "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
-                 "        {0} --help | --version"),
+  return fill(trCommandLine(
+                  "Aufruf: {0} [--lang SPRACHE] [--scale S] [Optionen des Fenstersystems]\n"
+                  "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
+                  "        {0} --help | --version"),
               {kProgram}) +
          "\n\n" +
-         std::string(tr("Eine Lehrtafel für AVL-Bäume: Knoten, Höhenangaben, Teilbäume und\n"
-                        "Kanten zu Bäumen zusammenschieben, Kanten mit der rechten Maustaste\n"
-                        "umdrehen und die Fälle des Ausgleichens aus dem Menü auslegen.")) +
-         "\n\n" + std::string(tr("Optionen:")) + "\n" + options + "\n" +
-         fill(tr("Die Fälle für --export: {0}."), {captionList()}) + "\n\n" +
-         std::string(tr("Die eigenen Optionen des Fenstersystems (-platform, -display, -style und\n"
-                        "andere) wirken wie gewohnt.")) +
+         std::string(
+             trCommandLine("Eine Lehrtafel für AVL-Bäume: Knoten, Höhenangaben, Teilbäume und\n"
+                           "Kanten zu Bäumen zusammenschieben, Kanten mit der rechten Maustaste\n"
+                           "umdrehen und die Fälle des Ausgleichens aus dem Menü auslegen.")) +
+         "\n\n" + std::string(trCommandLine("Optionen:")) + "\n" + options + "\n" +
+         fill(trCommandLine("Die Fälle für --export: {0}."), {captionList()}) + "\n\n" +
+         std::string(trCommandLine(
+             "Die eigenen Optionen des Fenstersystems (-platform, -display, -style und\n"
+             "andere) wirken wie gewohnt.")) +
          "\n\n" +
-         std::string(tr("Rückgabewert: 0 bei Erfolg, 1, wenn ein Bild nicht geschrieben oder kein\n"
-                        "Bildschirm geöffnet werden kann, 2 bei einer falschen Befehlszeile.")) +
+         std::string(trCommandLine(
+             "Rückgabewert: 0 bei Erfolg, 1, wenn ein Bild nicht geschrieben oder kein\n"
+             "Bildschirm geöffnet werden kann, 2 bei einer falschen Befehlszeile.")) +
          "\n";
 }
 

@@ -44,8 +44,8 @@ struct ParsedCommandLine {
   std::string error;  // what was wrong, for stderr, when there are no options
 };
 
-// Messages, --help included, are in the language of the messages (text::language()) when they
-// are made.
+// Messages, --help included, are in the command line's language (text::commandLineLanguage())
+// when they are made.
 
 inline constexpr double kMinimumScale = 1.0;
 inline constexpr double kMaximumScale = 4.0;

@@ -56,27 +56,31 @@ std::string environment(const char* name) {
 // The one line that tells the user what is missing, in the language of the messages.
 std::string explanation() {
   using text::fill;
-  using text::tr;
-  const std::string_view needs = tr("avl-board braucht eine laufende X11- oder Wayland-Sitzung");
+  using text::trCommandLine;
+  const std::string_view needs =
+      trCommandLine("avl-board braucht eine laufende X11- oder Wayland-Sitzung");
   for (const HeldMessage& message : held()) {
     const QString pluginMissing = QStringLiteral("Could not find the Qt platform plugin \"");
     const qsizetype at = message.text.indexOf(pluginMissing);
     if (at < 0) continue;
     const qsizetype from = at + pluginMissing.size();
     const QString plugin = message.text.mid(from, message.text.indexOf('"', from) - from);
-    return fill(tr("avl-board: Das Fenstersystem-Plugin „{0}“ ist nicht zu gebrauchen: {1}"),
-                {plugin.toStdString(), needs});
+    return fill(
+        trCommandLine("avl-board: Das Fenstersystem-Plugin „{0}“ ist nicht zu gebrauchen: {1}"),
+        {plugin.toStdString(), needs});
   }
   const std::string platform = environment("QT_QPA_PLATFORM");
   if (platform.rfind("wayland", 0) == 0) {
     const std::string display = environment("WAYLAND_DISPLAY");
-    return fill(tr("avl-board: Die Wayland-Anzeige „{0}“ lässt sich nicht öffnen: {1}"),
+    return fill(trCommandLine("avl-board: Die Wayland-Anzeige „{0}“ lässt sich nicht öffnen: {1}"),
                 {display.empty() ? std::string("wayland-0") : display, needs});
   }
   const std::string display = displayAsked().empty() ? environment("DISPLAY") : displayAsked();
   if (display.empty())
-    return fill(tr("avl-board: Keine Anzeige zu öffnen, DISPLAY ist nicht gesetzt: {0}"), {needs});
-  return fill(tr("avl-board: Die Anzeige „{0}“ lässt sich nicht öffnen: {1}"), {display, needs});
+    return fill(trCommandLine("avl-board: Keine Anzeige zu öffnen, DISPLAY ist nicht gesetzt: {0}"),
+                {needs});
+  return fill(trCommandLine("avl-board: Die Anzeige „{0}“ lässt sich nicht öffnen: {1}"),
+              {display, needs});
 }
 
 void holdOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {

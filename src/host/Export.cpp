@@ -17,9 +17,10 @@ namespace avl::host {
 namespace {
 
 int cannotWrite(const std::string& path, const QString& reason) {
-  const std::string line = text::fill(text::tr("avl-board: „{0}“ lässt sich nicht schreiben: {1}"),
-                                      {path, reason.toLocal8Bit().toStdString()}) +
-                           "\n";
+  const std::string line =
+      text::fill(text::trCommandLine("avl-board: „{0}“ lässt sich nicht schreiben: {1}"),
+                 {path, reason.toLocal8Bit().toStdString()}) +
+      "\n";
   std::fputs(line.c_str(), stderr);
   return 1;
 }

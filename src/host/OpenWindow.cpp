@@ -17,8 +17,7 @@
 
 namespace avl::host {
 
-int openWindow(const app::Options& options, text::Language language,
-               const std::function<void()>& afterFirstFrame) {
+int openWindow(const app::Options& options, const std::function<void()>& afterFirstFrame) {
   useScale(options.scale);
   std::vector<std::string> toolkitArguments = options.toolkitArguments;
   std::vector<char*> argv;
@@ -30,7 +29,6 @@ int openWindow(const app::Options& options, text::Language language,
   QApplication qt(argc, argv.data());
   displayCheck.connected();
   identifyAsDesktopApplication();
-  text::setLanguage(language);
 
   const platform::SteadyClock clock;
   app::Application board(clock);

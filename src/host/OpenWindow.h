@@ -5,15 +5,12 @@
 #include <functional>
 
 #include "app/CommandLine.h"
-#include "text/Translation.h"
 
 namespace avl::host {
 
-// Opens the board's window as the options ask (scale, the toolkit's own options), in `language`,
-// and runs until the user closes it; returns the exit code. Until the window system answers,
-// messages stay in the language they are in. `afterFirstFrame`, if given, is called once the
+// Opens the board's window as the options ask (scale, the toolkit's own options) and runs until
+// the user closes it; returns the exit code. `afterFirstFrame`, if given, is called once the
 // board has shown its first frame (the start-up benchmark ends there).
-int openWindow(const app::Options& options, text::Language language,
-               const std::function<void()>& afterFirstFrame = {});
+int openWindow(const app::Options& options, const std::function<void()>& afterFirstFrame = {});
 
 }  // namespace avl::host

@@ -19,7 +19,7 @@ int runProgram(std::span<const std::string> arguments,
   text::LanguageSources languages =
       text::sourcesFromEnvironment([](const char* name) { return std::getenv(name); });
   // The command line speaks the locale's language until it has read --lang.
-  text::setLanguage(text::chooseLanguage(languages).commandLine);
+  text::setCommandLineLanguage(text::chooseLanguage(languages).commandLine);
   const app::ParsedCommandLine parsed = app::parseCommandLine(arguments, kToolkitOptions);
   if (!parsed.options) {
     std::fprintf(stderr, "%s\n", parsed.error.c_str());
@@ -28,7 +28,8 @@ int runProgram(std::span<const std::string> arguments,
   const app::Options& options = *parsed.options;
   languages.chosen = options.language;
   const text::LanguageChoice chosen = text::chooseLanguage(languages);
-  text::setLanguage(chosen.commandLine);
+  text::setCommandLineLanguage(chosen.commandLine);
+  text::setLanguage(chosen.board);
   switch (options.action) {
     case app::Options::Action::ShowHelp:
       std::fputs(app::helpText().c_str(), stdout);
@@ -41,7 +42,7 @@ int runProgram(std::span<const std::string> arguments,
     case app::Options::Action::OpenWindow:
       break;
   }
-  return openWindow(options, chosen.board, afterFirstFrame);
+  return openWindow(options, afterFirstFrame);
 }
 
 }  // namespace avl::host

@@ -123,6 +123,7 @@ Parsed parse(std::string_view text) {
   bool haveId = false;
   bool haveStr = false;
   bool fuzzyNext = false;
+  std::vector<std::string> notesNext;
   Field field = Field::None;
   int lineNumber = 0;
   std::string error;
@@ -176,6 +177,11 @@ Parsed parse(std::string_view text) {
       // A comment ends the entry before it; "#~" marks an obsolete entry, which counts for
       // nothing, and "#," the flags of the next entry.
       if (haveStr && !finish()) return fail(entry.line, error);
+      if (startsWith(line, "#.")) {
+        std::string_view note = line.substr(2);
+        if (!note.empty() && note.front() == ' ') note.remove_prefix(1);
+        notesNext.emplace_back(note);
+      }
       if (startsWith(line, "#,")) {
         std::string_view flags = line.substr(2);
         while (!flags.empty()) {
@@ -199,7 +205,9 @@ Parsed parse(std::string_view text) {
       entry.msgid = *value;
       entry.line = lineNumber;
       entry.fuzzy = fuzzyNext;
+      entry.notes = std::move(notesNext);
       fuzzyNext = false;
+      notesNext.clear();
       haveId = true;
       field = Field::Id;
     } else if (startsWith(line, "msgstr") &&

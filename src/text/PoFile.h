@@ -19,6 +19,8 @@ struct Entry {
   std::string msgstr;  // empty: not translated yet
   bool fuzzy = false;  // a tool's guess that a translator has not confirmed
   int line = 0;        // where its msgid stands
+  // The notes that the sources give translators ("#." lines), each without its "#. ".
+  std::vector<std::string> notes;
 };
 
 struct File {

@@ -45,14 +45,18 @@ std::string_view tr(std::string_view german) {
 }
 
 std::string_view translated(std::string_view german, Language into) {
-  if (into == Language::German) return german;
-  const MessageTable& table = messageTable();
+  return lookUp(messageTable(), german, into.index());
+}
+
+std::string_view lookUp(const MessageTable& table, std::string_view german, std::size_t language) {
+  if (language == 0 || language >= table.codes.size()) return german;
   const auto found = std::lower_bound(table.german.begin(), table.german.end(), german);
   if (found == table.german.end() || *found != german) return german;
-  const std::size_t column = static_cast<std::size_t>(found - table.german.begin());
-  const std::string_view text = table.translated[(into.index_ - 1u) * table.german.size() + column];
+  const auto column = static_cast<std::size_t>(found - table.german.begin());
+  const std::string_view text = table.translated[(language - 1) * table.german.size() + column];
   return text.empty() ? german : text;
 }
+
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   const std::vector<std::string_view> given(values);
   std::string out;

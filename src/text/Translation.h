@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -26,12 +27,12 @@ class Language {
   static std::vector<Language> all();
 
   std::string_view code() const;
+  // Where it stands among all().
+  constexpr std::size_t index() const { return index_; }
 
   friend constexpr bool operator==(const Language&, const Language&) = default;
 
  private:
-  friend std::string_view translated(std::string_view german, Language into);
-
   constexpr explicit Language(std::uint8_t index) : index_(index) {}
   std::uint8_t index_;
 };
@@ -45,6 +46,16 @@ void setLanguage(Language language);
 
 // A message in the board's language, from its German text.
 std::string_view tr(std::string_view german);
+
+// The command line (--help and the program's messages on stderr) has a language of its own:
+// English where no locale is set, even while the board speaks German. Until set, English.
+Language commandLineLanguage();
+void setCommandLineLanguage(Language language);
+
+// A message of the command line in its language, from its German text. Its translations are a
+// table of their own, which the web page does without; the check of the translations finds
+// these messages by this name and notes them "command line".
+std::string_view trCommandLine(std::string_view german);
 
 // A message in the given language, from its German text; the German text where that language
 // has none.

@@ -10,8 +10,9 @@
 namespace avl::text::po {
 namespace {
 
-// A file as translators' tools write it: a header, comments of every kind, a fuzzy guess, a
-// message over several lines, escapes, an untranslated message and an obsolete one.
+// A file as translators' tools write it: a header, comments of every kind, notes from the
+// sources, a fuzzy guess, a message over several lines, escapes, an untranslated message and an
+// obsolete one.
 constexpr std::string_view kFile = R"(# Translator's comment
 msgid ""
 msgstr ""
@@ -25,6 +26,8 @@ msgstr "Case 1"
 
 #, fuzzy, c-format
 #| msgid "Fall 2"
+#. command line
+#.second note
 msgid "Fall 2"
 msgstr "Case 2?"
 
@@ -53,13 +56,14 @@ TEST(PoFile, ReadsEntriesWithTheirFlagsAndEscapes) {
     std::string msgstr;
     bool fuzzy;
     int line;
+    std::vector<std::string> notes;
   };
   const std::vector<Expected> expected = {
-      {"Fall 1", "Case 1", false, 9},
-      {"Fall 2", "Case 2?", true, 14},
-      {"Zeile eins\nZeile \"zwei\"\t\\", "Line one\nLine \"two\"\t\\", false, 17},
-      {"Grüß{0}", "", false, 22},
-      {"Knoten {0}", "Node {0}", false, 27},
+      {"Fall 1", "Case 1", false, 9, {"extracted comment"}},
+      {"Fall 2", "Case 2?", true, 16, {"command line", "second note"}},
+      {"Zeile eins\nZeile \"zwei\"\t\\", "Line one\nLine \"two\"\t\\", false, 19, {}},
+      {"Grüß{0}", "", false, 24, {}},
+      {"Knoten {0}", "Node {0}", false, 29, {}},
   };
   ASSERT_EQ(parsed.file->entries.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -68,6 +72,7 @@ TEST(PoFile, ReadsEntriesWithTheirFlagsAndEscapes) {
     EXPECT_EQ(entry.msgstr, expected[i].msgstr) << i;
     EXPECT_EQ(entry.fuzzy, expected[i].fuzzy) << i;
     EXPECT_EQ(entry.line, expected[i].line) << i;
+    EXPECT_EQ(entry.notes, expected[i].notes) << i;
   }
 }
 

@@ -93,17 +93,47 @@ TEST(TranslationTest, TheWindowsTextsInEnglish) {
   }
 }
 
-// The lookup halves the table: it holds only if the table is in byte order, each message once,
+// The command line speaks its own language, English until set, whatever the board speaks; its
+// messages are a table of their own, which the board's lookup does not see.
+TEST(TranslationTest, TheCommandLineHasItsOwnLanguageAndTable) {
+  const std::string_view unknownOption = "{0}: Unbekannte Option „{1}“";
+  EXPECT_EQ(language(), Language::German);
+  EXPECT_EQ(commandLineLanguage(), Language::English) << "English where no locale is set";
+  EXPECT_EQ(trCommandLine(unknownOption), "{0}: unknown option '{1}'");
+  EXPECT_EQ(translated(unknownOption, Language::English), unknownOption) << "not the board's";
+  EXPECT_EQ(trCommandLine("Fall 1"), "Fall 1") << "the board's messages are not the command line's";
+  {
+    const ScopedLanguage german(Language::German);
+    EXPECT_EQ(commandLineLanguage(), Language::German);
+    EXPECT_EQ(trCommandLine(unknownOption).data(), unknownOption.data());
+  }
+  setCommandLineLanguage(Language::German);
+  EXPECT_EQ(language(), Language::German);
+  EXPECT_EQ(tr("Fall 1"), "Fall 1");
+  setLanguage(Language::English);
+  EXPECT_EQ(tr("Fall 1"), "Case 1");
+  EXPECT_EQ(trCommandLine(unknownOption).data(), unknownOption.data()) << "each its own";
+  setLanguage(Language::German);
+  setCommandLineLanguage(Language::English);
+}
+
+// The lookup halves a table: it holds only if the table is in byte order, each message once,
 // with a text in every language but German for each.
-TEST(TranslationTest, TheTableIsInByteOrderWithEveryLanguagesColumn) {
-  const MessageTable& table = messageTable();
-  EXPECT_EQ(table.codes.size(), Language::all().size());
-  EXPECT_TRUE(std::adjacent_find(table.german.begin(), table.german.end(),
-                                 [](std::string_view a, std::string_view b) { return a >= b; }) ==
-              table.german.end());
-  EXPECT_EQ(table.translated.size(), table.german.size() * (table.codes.size() - 1));
-  for (std::size_t i = 0; i < table.german.size(); ++i)
-    EXPECT_EQ(translated(table.german[i], Language::English), table.translated[i]);
+TEST(TranslationTest, BothTablesAreInByteOrderWithEveryLanguagesColumn) {
+  for (const MessageTable* table : {&messageTable(), &commandLineMessageTable()}) {
+    ASSERT_EQ(table->codes.size(), Language::all().size());
+    for (const Language language : Language::all())
+      EXPECT_EQ(table->codes[language.index()], language.code());
+    EXPECT_FALSE(table->german.empty());
+    EXPECT_TRUE(std::adjacent_find(table->german.begin(), table->german.end(),
+                                   [](std::string_view a, std::string_view b) { return a >= b; }) ==
+                table->german.end());
+    ASSERT_EQ(table->translated.size(), table->german.size() * (table->codes.size() - 1));
+    for (std::size_t i = 0; i < table->german.size(); ++i) {
+      EXPECT_EQ(lookUp(*table, table->german[i], Language::English.index()), table->translated[i]);
+      EXPECT_FALSE(table->translated[i].empty()) << table->german[i];
+    }
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The check that every message has its translations, on a small source tree of its own: it
 # passes where every message has its text, and fails, naming the message, where one is missing,
-# unused, a tool's unconfirmed guess, empty, or has other blanks than its German text; and where
-# a file's header names another language or a listed language has no file.
+# unused, a tool's unconfirmed guess, empty, or has other blanks than its German text, where a
+# message of the command line lacks its note or the board's carries it, and where the board and
+# the command line share a message; and where a file's header names another language or a listed
+# language has no file.
 # Usage: message-check-finds-faults.sh CHECK_SCRIPT AVL_TEXT_GEN. Exits 77 (skipped) without
 # xgettext.
 set -uo pipefail
@@ -23,6 +25,7 @@ void f() {
   show(tr("Sechs "
           "Sieben"));
   show(something("Nicht gemeint"));  // no message
+  std::fputs(text::trCommandLine("Acht {0}").data(), stderr);
 }
 CPP
 cat >"$work/tree/src/page/view.js" <<'JS'
@@ -31,6 +34,7 @@ JS
 echo "en" >"$work/tree/po/LINGUAS"
 
 entry() { printf 'msgid "%s"\nmsgstr "%s"\n\n' "$1" "$2"; }
+command_line_entry() { printf '#. command line\n'; entry "$@"; }
 header() { printf 'msgid ""\nmsgstr ""\n"Language: %s\\n"\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n' "$1"; }
 good_po() {
   header en
@@ -39,6 +43,7 @@ good_po() {
   entry "Drei {0}" "Three {0}"
   entry "Vier" "Four"
   entry "Sechs Sieben" "Six Seven"
+  command_line_entry "Acht {0}" "Eight {0}"
 }
 
 failed=0
@@ -67,6 +72,11 @@ good_po | sed 's/^msgstr "One"/msgstr ""/' | expect "an empty text" 1 'no en tex
 good_po | sed 's/^msgstr "Three {0}"/msgstr "Three"/' | expect "other blanks" 1 "blanks"
 good_po | sed 's/^msgid "Sechs Sieben"/msgid "Sechs "/' | expect "a message over two literals" 1 'no en text for "Sechs Sieben"'
 good_po | sed 's/Language: en/Language: fr/' | expect "another language in the header" 1 "names the language 'fr', not 'en'"
+good_po | grep -v '^#\. command line' | expect "the command line's message without its note" 1 '"Acht {0}" is the command line'"'"'s and needs the note'
+good_po | sed 's/^msgid "Zwei"/#. command line\nmsgid "Zwei"/' | expect "the board's message with the note" 1 '"Zwei" is the board'"'"'s, not the command line'"'"'s'
+echo '  std::fputs(text::trCommandLine("Zwei").data(), stderr);' >>"$work/tree/src/board.cpp"
+good_po | sed 's/^msgid "Zwei"/#. command line\nmsgid "Zwei"/' | expect "a message of both the board and the command line" 1 'the board and the command line both use "Zwei"'
+sed -i '$d' "$work/tree/src/board.cpp"
 echo "en sv" >"$work/tree/po/LINGUAS"
 good_po | expect "a listed language without its file" 1 "cannot read $work/tree/po/sv.po"
 exit "$failed"

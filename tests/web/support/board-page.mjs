@@ -97,20 +97,22 @@ export class BoardPage {
 
 // Opens the page from disk in a new browser context. With `clock`, the page's timers and clock
 // are Playwright's, standing still until the test moves them; `beforeOpening` sees the page
-// before the file is opened in it.
+// before the file is opened in it. The browser speaks German unless `locale` says otherwise, so
+// that the board speaks its own language; `query` goes after the file's address ("?lang=en").
 export async function openBoard(browser, { viewport = { width: 900, height: 700 },
                                            hasTouch = false, deviceScaleFactor = 1,
-                                           clock = false, beforeOpening = () => {} } = {}) {
-  const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor });
+                                           clock = false, locale = 'de-DE', query = '',
+                                           beforeOpening = async () => {} } = {}) {
+  const context = await browser.newContext({ viewport, hasTouch, deviceScaleFactor, locale });
   const page = await context.newPage();
-  beforeOpening(page);
+  await beforeOpening(page);
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
   });
   if (clock) await context.clock.install({ time: 0 });
-  await page.goto(pathToFileURL(pageFile).href);
+  await page.goto(pathToFileURL(pageFile).href + query);
   // The canvas is busy until the board has painted it for the first time.
   await page.locator('#board:not([aria-busy])').waitFor({ state: 'attached' });
   if (clock) await page.clock.pauseAt(10_000);
