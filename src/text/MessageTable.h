@@ -25,7 +25,7 @@ const MessageTable& messageTable();
 const MessageTable& commandLineMessageTable();
 
 // The message in the language that stands at `language` in the table's codes, from its German
-// text; the German text where the table has none.
+// text; in English where that language lacks it, and the German text where the table has none.
 std::string_view lookUp(const MessageTable& table, std::string_view german, std::size_t language);
 
 }  // namespace avl::text

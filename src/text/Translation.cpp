@@ -52,9 +52,14 @@ std::string_view lookUp(const MessageTable& table, std::string_view german, std:
   if (language == 0 || language >= table.codes.size()) return german;
   const auto found = std::lower_bound(table.german.begin(), table.german.end(), german);
   if (found == table.german.end() || *found != german) return german;
+  // A language whose file lacks the message shows it in English, the language for every
+  // locale the board does not speak, and German only where English lacks it too.
   const auto column = static_cast<std::size_t>(found - table.german.begin());
-  const std::string_view text = table.translated[(language - 1) * table.german.size() + column];
-  return text.empty() ? german : text;
+  for (const std::size_t tried : {language, Language::English.index()}) {
+    const std::string_view text = table.translated[(tried - 1) * table.german.size() + column];
+    if (!text.empty()) return text;
+  }
+  return german;
 }
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {

@@ -93,6 +93,31 @@ TEST(TranslationTest, TheWindowsTextsInEnglish) {
   }
 }
 
+// A third language whose file lacks a message shows it in English, and German shows only where
+// English lacks it too; a language the table does not know reads German.
+TEST(TranslationTest, AMissingTextFallsBackToEnglishThenGerman) {
+  constexpr std::string_view codes[] = {"de", "en", "fr"};
+  constexpr std::string_view german[] = {"Eins", "Zwei", "drei"};
+  constexpr std::string_view texts[] = {
+      "One", "Two", "",  // en
+      "Un",  "",    "",  // fr
+  };
+  const MessageTable table{codes, german, texts};
+  struct Row {
+    std::string_view message;
+    std::size_t language;
+    std::string_view shown;
+  };
+  const Row rows[] = {
+      {"Eins", 2, "Un"},  {"Zwei", 2, "Two"},      {"drei", 2, "drei"}, {"Vier", 2, "Vier"},
+      {"Eins", 1, "One"}, {"drei", 1, "drei"},     {"Eins", 0, "Eins"}, {"Eins", 3, "Eins"},
+      {"Ein", 2, "Ein"},  {"Einsen", 2, "Einsen"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(lookUp(table, row.message, row.language), row.shown)
+        << row.message << " in " << row.language;
+}
+
 // The command line speaks its own language, English until set, whatever the board speaks; its
 // messages are a table of their own, which the board's lookup does not see.
 TEST(TranslationTest, TheCommandLineHasItsOwnLanguageAndTable) {
