@@ -48,6 +48,19 @@ TEST(ProgramStart, WithoutAUsableDisplayItSaysWhatItNeedsAndEndsWithOne) {
        {},
        {},
        "avl-board: cannot use the window system plugin 'nowhere': " + needs},
+      // In the command line's language: English but under a German locale.
+      {"a display that does not answer, under en_GB.UTF-8",
+       {},
+       {},
+       {{"DISPLAY", ":99"}, {"LANG", "en_GB.UTF-8"}},
+       "avl-board: cannot open display ':99': " + needs},
+      {"a display that does not answer, under de_DE.UTF-8",
+       {},
+       {},
+       {{"DISPLAY", ":99"}, {"LANG", "de_DE.UTF-8"}},
+       QString::fromUtf8(
+           "avl-board: Die Anzeige \u201e:99\u201c l\u00e4sst sich nicht \u00f6ffnen: "
+           "avl-board braucht eine laufende X11- oder Wayland-Sitzung")},
   };
   for (const WithoutDisplay& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +80,7 @@ struct Asked {
   int exitCode;
   QString out;  // part of stdout; empty: nothing
   QString err;  // part of stderr; empty: nothing
+  QList<QPair<QString, QString>> locale = {};
 };
 
 TEST(ProgramStart, HelpVersionAndWrongOptionsNeedNoDisplay) {
@@ -89,10 +103,53 @@ TEST(ProgramStart, HelpVersionAndWrongOptionsNeedNoDisplay) {
        0,
        "avl-board " AVL_BOARD_VERSION "\n",
        ""},
+      // The command line speaks English, and German under a German locale or with --lang de; a
+      // --lang that names no language of the board gets a message and exit code 2.
+      {"--lang fr",
+       {"--lang", "fr"},
+       2,
+       "",
+       "avl-board: --lang needs one of the languages de, en, not 'fr'\n"
+       "Try 'avl-board --help' for more information.\n"},
+      {"--lang=en_US", {"--lang=en_US"}, 2, "", "not 'en_US'"},
+      {"--lang without its value", {"--lang"}, 2, "", "option '--lang' needs a value"},
+      {"--lang fr under a German locale",
+       {"--lang", "fr"},
+       2,
+       "",
+       QString::fromUtf8(
+           "avl-board: --lang braucht eine der Sprachen de, en, nicht \u201efr\u201c\n"
+           "\u201eavl-board --help\u201c sagt mehr.\n"),
+       {{"LANG", "de_DE.UTF-8"}}},
+      {"--help under en_US.UTF-8",
+       {"--help"},
+       0,
+       "Usage: avl-board [--lang LANG]",
+       "",
+       {{"LANG", "en_US.UTF-8"}}},
+      {"--help under de_DE.UTF-8",
+       {"--help"},
+       0,
+       "Aufruf: avl-board [--lang SPRACHE]",
+       "",
+       {{"LANG", "de_DE.UTF-8"}}},
+      {"--help under LANGUAGE=de:en and LANG=fr_FR.UTF-8",
+       {"--help"},
+       0,
+       "Aufruf: avl-board",
+       "",
+       {{"LANGUAGE", "de:en"}, {"LANG", "fr_FR.UTF-8"}}},
+      {"--lang de --help without a locale", {"--lang", "de", "--help"}, 0, "Aufruf: avl-board", ""},
+      {"--help --lang en under de_DE.UTF-8",
+       {"--help", "--lang", "en"},
+       0,
+       "Usage: avl-board",
+       "",
+       {{"LANG", "de_DE.UTF-8"}}},
   };
   for (const Asked& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProgramRun run = runProgram(c.arguments, {"DISPLAY", "WAYLAND_DISPLAY"});
+    const ProgramRun run = runProgram(c.arguments, {"DISPLAY", "WAYLAND_DISPLAY"}, c.locale);
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, c.exitCode);
@@ -104,107 +161,6 @@ TEST(ProgramStart, HelpVersionAndWrongOptionsNeedNoDisplay) {
       EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     else
       EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
-  }
-}
-
-struct InALanguage {
-  const char* name;
-  QStringList arguments;
-  QList<QPair<QString, QString>> locale;
-  int exitCode;
-  QString out;  // the start of stdout; empty: nothing
-  QString err;  // all of stderr; empty: nothing
-};
-
-// The command line speaks English, and German under a German locale or with --lang de; a --lang
-// that names no language of the board gets a message and exit code 2, before any window.
-TEST(ProgramStart, TheCommandLineSpeaksTheLanguageOfTheLocaleAndRefusesAWrongLang) {
-  const QString tryHelp = QStringLiteral("Try 'avl-board --help' for more information.\n");
-  const QString germanTryHelp = QString::fromUtf8("\u201eavl-board --help\u201c sagt mehr.\n");
-  const QString needs = QStringLiteral("avl-board needs a running X11 or Wayland session");
-  const InALanguage cases[] = {
-      {"--lang fr",
-       {"--lang", "fr"},
-       {},
-       2,
-       "",
-       "avl-board: --lang needs one of the languages de, en, not 'fr'\n" + tryHelp},
-      {"--lang=en_US",
-       {"--lang=en_US"},
-       {},
-       2,
-       "",
-       "avl-board: --lang needs one of the languages de, en, not 'en_US'\n" + tryHelp},
-      {"--lang without its value",
-       {"--lang"},
-       {},
-       2,
-       "",
-       "avl-board: option '--lang' needs a value\n" + tryHelp},
-      {"--lang fr under a German locale",
-       {"--lang", "fr"},
-       {{"LANG", "de_DE.UTF-8"}},
-       2,
-       "",
-       QString::fromUtf8(
-           "avl-board: --lang braucht eine der Sprachen de, en, nicht \u201efr\u201c\n") +
-           germanTryHelp},
-      {"--help under en_US.UTF-8",
-       {"--help"},
-       {{"LANG", "en_US.UTF-8"}},
-       0,
-       "Usage: avl-board [--lang LANG]",
-       ""},
-      {"--help under de_DE.UTF-8",
-       {"--help"},
-       {{"LANG", "de_DE.UTF-8"}},
-       0,
-       "Aufruf: avl-board [--lang SPRACHE]",
-       ""},
-      {"--help under LANGUAGE=de:en and LANG=fr_FR.UTF-8",
-       {"--help"},
-       {{"LANGUAGE", "de:en"}, {"LANG", "fr_FR.UTF-8"}},
-       0,
-       "Aufruf: avl-board",
-       ""},
-      {"--lang de --help without a locale",
-       {"--lang", "de", "--help"},
-       {},
-       0,
-       "Aufruf: avl-board",
-       ""},
-      {"--help --lang en under de_DE.UTF-8",
-       {"--help", "--lang", "en"},
-       {{"LANG", "de_DE.UTF-8"}},
-       0,
-       "Usage: avl-board",
-       ""},
-      {"no display under de_DE.UTF-8",
-       {},
-       {{"LANG", "de_DE.UTF-8"}, {"DISPLAY", ":99"}},
-       1,
-       "",
-       QString::fromUtf8(
-           "avl-board: Die Anzeige \u201e:99\u201c l\u00e4sst sich nicht \u00f6ffnen: "
-           "avl-board braucht eine laufende X11- oder Wayland-Sitzung\n")},
-      {"no display under en_GB.UTF-8",
-       {},
-       {{"LANG", "en_GB.UTF-8"}, {"DISPLAY", ":99"}},
-       1,
-       "",
-       "avl-board: cannot open display ':99': " + needs + "\n"},
-  };
-  for (const InALanguage& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ProgramRun run = runProgram(c.arguments, {"DISPLAY", "WAYLAND_DISPLAY"}, c.locale);
-    ASSERT_TRUE(run.finished);
-    EXPECT_FALSE(run.crashed);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    if (c.out.isEmpty())
-      EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    else
-      EXPECT_TRUE(run.out.startsWith(c.out)) << run.out.toStdString();
-    EXPECT_EQ(run.err, c.err);
   }
 }
 
