@@ -83,18 +83,18 @@ std::string tryHelp() {
   return "\n" + fill(trCommandLine("„{0} --help“ sagt mehr."), {kProgram});
 }
 
-// Every command with its captions in each language: "Fall 1" / "Case 1", ...
+// Every command's caption, the German ones first, then those of each other language: "Fall 1",
+// ..., "Fall 5.3.3" or "Case 1", ...
 std::string captionList() {
   std::string list;
-  for (const cases::MenuEntry& entry : cases::kMainMenu1) {
-    if (entry.kind != cases::MenuItemKind::Command) continue;
-    if (!list.empty()) list += ", ";
+  for (const text::Language language : text::Language::all()) {
     std::string captions;
-    for (std::string_view caption : cases::captionsOf(entry)) {
-      if (!captions.empty()) captions += " / ";
-      captions += "\"" + std::string(caption) + "\"";
+    for (const cases::MenuEntry& entry : cases::kMainMenu1) {
+      if (entry.kind != cases::MenuItemKind::Command) continue;
+      if (!captions.empty()) captions += ", ";
+      captions += "\"" + std::string(text::translated(entry.caption, language)) + "\"";
     }
-    list += captions;
+    list = list.empty() ? captions : fill(trCommandLine("{0} oder {1}"), {list, captions});
   }
   return list;
 }

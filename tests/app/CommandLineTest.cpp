@@ -241,10 +241,12 @@ TEST(CommandLine, AnUnknownCaseListsTheValidOnes) {
   const ParsedCommandLine parsed = parse({"--export", "Fall 9", "-o", "a.png"});
   for (std::string_view caption : exportableCaptions())
     EXPECT_NE(parsed.error.find("\"" + std::string(caption) + "\""), std::string::npos) << caption;
-  // In every language, each command beside its German caption.
-  for (const char* pair : {"\"Grundstellung\" / \"Home Position\"", "\"Fall 1\" / \"Case 1\"",
-                           "\"Fall 5.3.3\" / \"Case 5.3.3\""})
-    EXPECT_NE(parsed.error.find(pair), std::string::npos) << pair;
+  // The German captions, then the English ones.
+  EXPECT_NE(parsed.error.find("one of \"Grundstellung\", \"Fall 1\", \"Fall 2\""),
+            std::string::npos);
+  EXPECT_NE(parsed.error.find("\"Fall 5.3.3\" or \"Home Position\", \"Case 1\", \"Case 2\""),
+            std::string::npos);
+  EXPECT_TRUE(parsed.error.ends_with("\"Case 5.3.2\", \"Case 5.3.3\"")) << parsed.error;
 }
 
 // Under a German locale the command line speaks German; the program's name and what the user
@@ -283,9 +285,9 @@ TEST(CommandLine, MessagesAndHelpSpeakTheLanguageOfTheMessages) {
     help = helpText();
   }
   EXPECT_EQ(help.rfind("Aufruf: avl-board [--lang SPRACHE]", 0), 0u) << help;
-  for (const char* part :
-       {"  --lang SPRACHE       die Sprache des Bretts, eine von diesen: de, en",
-        "  -o, --output DATEI   das Bild", "\nOptionen:\n", "\"Fall 4.3.1\" / \"Case 4.3.1\""})
+  for (const char* part : {"  --lang SPRACHE       die Sprache des Bretts, eine von diesen: de, en",
+                           "  -o, --output DATEI   das Bild", "\nOptionen:\n",
+                           "\"Fall 5.3.3\" oder \"Home Position\""})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
