@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string_view>
 #include <vector>
 
 #include "app/Application.h"
@@ -10,6 +11,8 @@
 #include "art/StoredPictures.h"
 #include "platform/Clock.h"
 #include "platform/Sprite.h"
+#include "text/LanguageChoice.h"
+#include "text/Translation.h"
 
 namespace {
 
@@ -53,6 +56,25 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Apply(atScales)->Unit(benchmark::kMicrosecond);
+
+// The board made in a language, as the program starts: the language chosen from the locale, then
+// the form with its caption, menu and hints in it. 0: LANG=C (German, the texts as written),
+// 1: LANG=en_US.UTF-8 (English, every text looked up).
+void BM_MakeTheBoardInALanguage(benchmark::State& state) {
+  const char* locale = state.range(0) == 0 ? "C" : "en_US.UTF-8";
+  const auto variable = [&](const char* name) -> const char* {
+    return std::string_view(name) == "LANG" ? locale : nullptr;
+  };
+  const SteadyClock clock;
+  for (auto _ : state) {
+    const auto sources = avl::text::sourcesFromEnvironment(variable);
+    avl::text::setLanguage(avl::text::chooseLanguage(sources).board);
+    Application board(clock);
+    benchmark::DoNotOptimize(board.form().Caption.data());
+  }
+  avl::text::setLanguage(avl::text::Language::German);
+}
+BENCHMARK(BM_MakeTheBoardInALanguage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Drawing all twelve pictures from their outlines at a scale: done once per program and scale.
 void BM_DrawOutlines(benchmark::State& state) {

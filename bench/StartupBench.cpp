@@ -21,7 +21,7 @@
 #include "app/CommandLine.h"
 #include "cases/MenuTree.h"
 #include "host/MenuBar.h"
-#include "host/OpenWindow.h"
+#include "host/Program.h"
 #include "host/ToolkitOptions.h"
 #include "platform/Form.h"
 
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: avl_startup_bench board|bare [--scale S]\n");
     return 2;
   }
-  if (mode == "board") return avl::host::openWindow(*parsed.options, quitSoon);
+  // The board starts as the program does: its languages from the locale, then the window.
+  if (mode == "board") return avl::host::runProgram(arguments, quitSoon);
   int qtArgc = 1;
   return bareWindow(*parsed.options, qtArgc, argv);
 }

@@ -7,12 +7,19 @@
 
 #include "app/Version.h"
 #include "cases/Catalogue.h"
+#include "cases/MenuTree.h"
+#include "text/LanguageChoice.h"
+#include "text/Translation.h"
 
 namespace avl::app {
 
 namespace {
 
 using Action = Options::Action;
+using text::fill;
+using text::trCommandLine;
+
+const std::string_view kProgram = kProgramName;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -36,7 +43,7 @@ std::string scaleText(double value) {
 }
 
 // The program's own options. A value comes as the next argument or after '='.
-enum class OwnOption { Scale, Export, Output, WorkArea, Help, Version };
+enum class OwnOption { Scale, Language, Export, Output, WorkArea, Help, Version };
 
 struct OwnOptionName {
   std::string_view name;
@@ -45,13 +52,10 @@ struct OwnOptionName {
 };
 
 constexpr OwnOptionName kOwnOptions[] = {
-    {"--scale", OwnOption::Scale, true},
-    {"--export", OwnOption::Export, true},
-    {"-o", OwnOption::Output, true},
-    {"--output", OwnOption::Output, true},
-    {"--work-area", OwnOption::WorkArea, false},
-    {"--help", OwnOption::Help, false},
-    {"-h", OwnOption::Help, false},
+    {"--scale", OwnOption::Scale, true},      {"--lang", OwnOption::Language, true},
+    {"--export", OwnOption::Export, true},    {"-o", OwnOption::Output, true},
+    {"--output", OwnOption::Output, true},    {"--work-area", OwnOption::WorkArea, false},
+    {"--help", OwnOption::Help, false},       {"-h", OwnOption::Help, false},
     {"--version", OwnOption::Version, false},
 };
 
@@ -76,14 +80,21 @@ const ToolkitOption* toolkitOption(std::string_view name, std::span<const Toolki
 }
 
 std::string tryHelp() {
-  return "\nTry '" + std::string(kProgramName) + " --help' for more information.";
+  return "\n" + fill(trCommandLine("„{0} --help“ sagt mehr."), {kProgram});
 }
 
+// Every command's caption, the German ones first, then those of each other language: "Fall 1",
+// ..., "Fall 5.3.3" or "Case 1", ...
 std::string captionList() {
   std::string list;
-  for (std::string_view caption : exportableCaptions()) {
-    if (!list.empty()) list += ", ";
-    list += "\"" + std::string(caption) + "\"";
+  for (const text::Language language : text::Language::all()) {
+    std::string captions;
+    for (const cases::MenuEntry& entry : cases::kMainMenu1) {
+      if (entry.kind != cases::MenuItemKind::Command) continue;
+      if (!captions.empty()) captions += ", ";
+      captions += "\"" + std::string(text::translated(entry.caption, language)) + "\"";
+    }
+    list = list.empty() ? captions : fill(trCommandLine("{0} oder {1}"), {list, captions});
   }
   return list;
 }
@@ -150,36 +161,50 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
         } else if (i + 1 < arguments.size()) {
           value = arguments[++i];
         } else {
-          return failure(std::string(kProgramName) + ": option '" + std::string(own->name) +
-                         "' needs a value" + tryHelp());
+          return failure(fill(trCommandLine("{0}: Die Option „{1}“ braucht einen Wert"),
+                              {kProgram, own->name}) +
+                         tryHelp());
         }
       } else if (inlineValue) {
-        return failure(std::string(kProgramName) + ": option '" + std::string(own->name) +
-                       "' takes no value" + tryHelp());
+        return failure(
+            fill(trCommandLine("{0}: Die Option „{1}“ nimmt keinen Wert"), {kProgram, own->name}) +
+            tryHelp());
       }
       switch (own->option) {
         case OwnOption::Scale: {
           const std::optional<double> scale = parseDecimal(value);
           if (!scale || *scale < kMinimumScale || *scale > kMaximumScale)
-            return failure(std::string(kProgramName) + ": --scale needs a number from " +
-                           scaleText(kMinimumScale) + " to " + scaleText(kMaximumScale) +
-                           ", not '" + value + "'");
+            return failure(
+                fill(trCommandLine("{0}: --scale braucht eine Zahl von {1} bis {2}, nicht „{3}“"),
+                     {kProgram, scaleText(kMinimumScale), scaleText(kMaximumScale), value}));
           options.scale = scale;
           break;
         }
+        case OwnOption::Language: {
+          const std::optional<text::Language> language = text::languageNamed(value);
+          if (!language)
+            return failure(
+                fill(trCommandLine("{0}: --lang braucht eine der Sprachen {1}, nicht „{2}“"),
+                     {kProgram, text::languageCodes(), value}) +
+                tryHelp());
+          options.language = language;
+          break;
+        }
         case OwnOption::Export: {
-          const auto captions = exportableCaptions();
-          if (std::find(captions.begin(), captions.end(), value) == captions.end())
-            return failure(std::string(kProgramName) + ": no menu command is called '" + value +
-                           "'; --export takes one of " + captionList());
+          if (!cases::commandCaptioned(value))
+            return failure(
+                fill(trCommandLine("{0}: Kein Menübefehl heißt „{1}“; --export nimmt einen von "
+                                   "diesen: {2}"),
+                     {kProgram, value, captionList()}));
           exportAsked = true;
           options.exportCaption = value;
           break;
         }
         case OwnOption::Output:
           if (value.empty())
-            return failure(std::string(kProgramName) + ": option '" + std::string(own->name) +
-                           "' needs a file name" + tryHelp());
+            return failure(fill(trCommandLine("{0}: Die Option „{1}“ braucht einen Dateinamen"),
+                                {kProgram, own->name}) +
+                           tryHelp());
           output = value;
           break;
         case OwnOption::WorkArea:
@@ -199,7 +224,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
       options.toolkitArguments.push_back(argument);
       if (toolkit->takesValue && !inlineValue) {
         if (i + 1 >= arguments.size())
-          return failure(std::string(kProgramName) + ": option '" + argument + "' needs a value" +
+          return failure(fill(trCommandLine("{0}: Die Option „{1}“ braucht einen Wert"),
+                              {kProgram, argument}) +
                          tryHelp());
         options.toolkitArguments.push_back(arguments[++i]);
       }
@@ -207,9 +233,12 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     }
 
     if (startsWith(argument, "-") && argument != "-")
-      return failure(std::string(kProgramName) + ": unknown option '" + argument + "'" + tryHelp());
-    return failure(std::string(kProgramName) + ": unexpected argument '" + argument +
-                   "': the board opens no files" + tryHelp());
+      return failure(fill(trCommandLine("{0}: Unbekannte Option „{1}“"), {kProgram, argument}) +
+                     tryHelp());
+    return failure(
+        fill(trCommandLine("{0}: Unerwartetes Argument „{1}“: Das Brett öffnet keine Dateien"),
+             {kProgram, argument}) +
+        tryHelp());
   }
 
   if (helpAsked) {
@@ -221,13 +250,17 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     return {options, {}};
   }
   if (!exportAsked) {
-    if (output) return failure(std::string(kProgramName) + ": -o is for --export CASE" + tryHelp());
+    if (output)
+      return failure(fill(trCommandLine("{0}: -o gehört zu --export FALL"), {kProgram}) +
+                     tryHelp());
     if (workArea)
-      return failure(std::string(kProgramName) + ": --work-area is for --export CASE" + tryHelp());
+      return failure(fill(trCommandLine("{0}: --work-area gehört zu --export FALL"), {kProgram}) +
+                     tryHelp());
     return {options, {}};
   }
   if (!output)
-    return failure(std::string(kProgramName) + ": --export needs -o FILE, the picture to write" +
+    return failure(fill(trCommandLine("{0}: --export braucht -o DATEI, das Bild, das es schreibt"),
+                        {kProgram}) +
                    tryHelp());
   const std::string extension = lowered(*output);
   if (endsWith(extension, ".png")) {
@@ -235,8 +268,10 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
   } else if (endsWith(extension, ".svg")) {
     options.format = Options::PictureFormat::Svg;
   } else {
-    return failure(std::string(kProgramName) + ": cannot tell the picture format of '" + *output +
-                   "': the file name must end in .png or .svg");
+    return failure(
+        fill(trCommandLine("{0}: Das Bildformat von „{1}“ ist nicht zu erkennen: Der Dateiname "
+                           "muss auf .png oder .svg enden"),
+             {kProgram, *output}));
   }
   options.action = Action::Export;
   options.outputPath = *output;
@@ -245,38 +280,54 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
 }
 
 std::string helpText() {
-  const std::string program(kProgramName);
-  return "Usage: " + program + " [--scale S] [toolkit options]\n" +  //
-         "       " + program + " --export CASE -o FILE [--scale S] [--work-area]\n" + "       " +
-         program +
-         " --help | --version\n"
-         "\n"
-         "An interactive teaching board for AVL trees: drag node boxes, height labels, subtree\n"
-         "triangles and edges into trees, turn edges over with the right mouse button, and lay\n"
-         "out the rebalancing cases from the menu.\n"
-         "\n"
-         "Options:\n"
-         "  --scale S          draw the board at display scale S, a number from 1 to 4 (such as\n"
-         "                     1.5 or 2): large and sharp on a projector; the desktop's own\n"
-         "                     settings stay as they are\n"
-         "  --export CASE      write a picture of a layout and open no window (no display is\n"
-         "                     needed); CASE is a command as the menu shows it, such as\n"
-         "                     \"Fall 4.3.1\" or \"Grundstellung\"\n"
-         "  -o, --output FILE  the picture that --export writes: FILE ending in .png gives a\n"
-         "                     bitmap at the scale of --scale (1 unless given), .svg a drawing\n"
-         "  --work-area        with --export: only the work area right of the divider\n"
-         "  -h, --help         show this text and end\n"
-         "  --version          show the version and end\n"
-         "\n"
-         "The cases for --export: " +
-         captionList() +
-         ".\n"
-         "\n"
-         "The window toolkit's own options (-platform, -display, -style and the like) work as\n"
-         "usual.\n"
-         "\n"
-         "Exit status: 0 on success, 1 when a picture cannot be written or no display can be\n"
-         "opened, 2 for a wrong command line.\n";
+  // Each block is one message, its lines broken and its columns aligned by its translation.
+  const std::string_view blocks[] = {
+      trCommandLine(
+          "  --scale S            zeichnet das Brett im Anzeigemaßstab S, einer Zahl von 1 bis 4\n"
+          "                       (etwa 1.5 oder 2): groß und scharf am Beamer; die Einstellungen\n"
+          "                       des Desktops bleiben, wie sie sind"),
+      trCommandLine(
+          "  --lang SPRACHE       die Sprache des Bretts, eine von diesen: {0}; ohne die Option\n"
+          "                       entscheidet das Gebietsschema (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+          "                       LANG): seine Sprache, wo das Brett sie spricht, Deutsch, wo\n"
+          "                       keines gesetzt ist, und Englisch für jedes andere"),
+      trCommandLine(
+          "  --export FALL        schreibt ein Bild einer Aufstellung und öffnet kein Fenster (es\n"
+          "                       braucht keinen Bildschirm); FALL ist ein Befehl, wie ihn das\n"
+          "                       Menü in einer seiner Sprachen zeigt, etwa \"Fall 4.3.1\" oder\n"
+          "                       \"Case 4.3.1\""),
+      trCommandLine(
+          "  -o, --output DATEI   das Bild, das --export schreibt: DATEI auf .png gibt eine\n"
+          "                       Rastergrafik im Maßstab von --scale (1, wenn nicht angegeben),\n"
+          "                       .svg eine Zeichnung"),
+      trCommandLine(
+          "  --work-area          mit --export: nur die Arbeitsfläche rechts der Trennlinie"),
+      trCommandLine("  -h, --help           zeigt diesen Text und endet"),
+      trCommandLine("  --version            zeigt die Version und endet"),
+  };
+  std::string options;
+  for (const std::string_view block : blocks)
+    options += fill(block, {text::languageCodes()}) + "\n";
+  return fill(trCommandLine(
+                  "Aufruf: {0} [--lang SPRACHE] [--scale S] [Optionen des Fenstersystems]\n"
+                  "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
+                  "        {0} --help | --version"),
+              {kProgram}) +
+         "\n\n" +
+         std::string(
+             trCommandLine("Eine Lehrtafel für AVL-Bäume: Knoten, Höhenangaben, Teilbäume und\n"
+                           "Kanten zu Bäumen zusammenschieben, Kanten mit der rechten Maustaste\n"
+                           "umdrehen und die Fälle des Ausgleichens aus dem Menü auslegen.")) +
+         "\n\n" + std::string(trCommandLine("Optionen:")) + "\n" + options + "\n" +
+         fill(trCommandLine("Die Fälle für --export: {0}."), {captionList()}) + "\n\n" +
+         std::string(trCommandLine(
+             "Die eigenen Optionen des Fenstersystems (-platform, -display, -style und\n"
+             "andere) wirken wie gewohnt.")) +
+         "\n\n" +
+         std::string(trCommandLine(
+             "Rückgabewert: 0 bei Erfolg, 1, wenn ein Bild nicht geschrieben oder kein\n"
+             "Bildschirm geöffnet werden kann, 2 bei einer falschen Befehlszeile.")) +
+         "\n";
 }
 
 std::string versionText() {

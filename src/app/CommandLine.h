@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Translation.h"
+
 namespace avl::app {
 
 // What the user asked for on the command line. Parsed before any window exists, so a wrong
@@ -24,6 +26,8 @@ struct Options {
   std::string outputPath;
   PictureFormat format = PictureFormat::Png;
   bool workAreaOnly = false;
+  // --lang: the board's language as the user chose it. Unset: the locale's.
+  std::optional<text::Language> language;
   // The program name and the options that belong to the window toolkit, in their order.
   std::vector<std::string> toolkitArguments;
 };
@@ -40,6 +44,9 @@ struct ParsedCommandLine {
   std::string error;  // what was wrong, for stderr, when there are no options
 };
 
+// Messages, --help included, are in the command line's language (text::commandLineLanguage())
+// when they are made.
+
 inline constexpr double kMinimumScale = 1.0;
 inline constexpr double kMaximumScale = 4.0;
 
@@ -51,7 +58,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
 std::string helpText();
 std::string versionText();
 
-// The captions that --export takes: the menu's commands, in menu order.
+// The captions that --export takes: the menu's commands, in menu order, in German. Each is
+// taken in the board's other languages too.
 std::vector<std::string_view> exportableCaptions();
 
 // A decimal number such as "2" or "1.25": digits with at most one point, nothing else. The same

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/Application.h"
+#include "cases/MenuTree.h"
 #include "platform/Image.h"
 
 namespace avl::app {
@@ -20,22 +21,12 @@ class StoppedClock final : public platform::Clock {
   Time now() const override { return Time{0}; }
 };
 
-platform::TMenuItem* commandCaptioned(const std::vector<platform::TMenuItem*>& items,
-                                      std::string_view caption) {
-  for (platform::TMenuItem* item : items) {
-    if (item->IsSubmenu()) {
-      if (platform::TMenuItem* found = commandCaptioned(item->Items(), caption)) return found;
-    } else if (item->Caption == caption) {
-      return item;
-    }
-  }
-  return nullptr;
-}
-
-// A fresh board with the layout of that command; false where no command has the caption.
+// A fresh board with the layout of the command of that caption, in any of the board's
+// languages; false where no command has the caption.
 bool layOut(Application& board, std::string_view caption) {
-  if (!board.form().Menu) return false;
-  platform::TMenuItem* command = commandCaptioned(board.form().Menu->Items(), caption);
+  const cases::MenuEntry* entry = cases::commandCaptioned(caption);
+  if (!entry) return false;
+  auto* command = dynamic_cast<platform::TMenuItem*>(board.form().FindComponent(entry->name));
   if (!command) return false;
   board.choose(*command);
   return true;

@@ -19,9 +19,9 @@ inline constexpr platform::Rect kLayoutArea{0, 0, 844, 633};
 // The part of it right of the divider: the work area, where the cases are laid out.
 inline constexpr platform::Rect kWorkArea{185, 0, 844 - 185, 633};
 
-// The layout that the menu command with this caption lays out, as the window shows it in `area`
-// at device scale `scale`: ceil(width * scale) x ceil(height * scale) device pixels. None for a
-// caption that no menu command carries.
+// The layout that the menu command with this caption (in any of the board's languages) lays
+// out, as the window shows it in `area` at device scale `scale`: ceil(width * scale) x
+// ceil(height * scale) device pixels. None for a caption that no menu command carries.
 std::optional<platform::FrameBuffer> layoutPicture(std::string_view caption, double scale,
                                                    const platform::Rect& area);
 

@@ -14,6 +14,7 @@
 #include "cases/MenuTree.h"
 #include "interaction/DragPlacement.h"
 #include "interaction/Flip.h"
+#include "text/Translation.h"
 
 namespace avl::app {
 
@@ -47,7 +48,7 @@ Event handler(TForm1& form, const Handler<Method> (&published)[N], std::string_v
 TForm1::TForm1() {
   const board::StoredForm& stored = board::storedForm();
   Name = std::string(stored.name);
-  Caption = std::string(stored.caption);
+  Caption = std::string(text::tr(stored.caption));
   Width = stored.width;
   Height = stored.height;
   board::createControls(*this);

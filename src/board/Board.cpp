@@ -40,7 +40,7 @@ void applyKind(TControl& control, const KindProperties& kind) {
   control.Visible = kind.visible;
   control.DragMode = kind.dragMode;
   control.Cursor = kind.cursor;
-  control.Hint = std::string(kind.hint);
+  control.Hint = std::string(text::tr(kind.hint));
   control.ShowHint = kind.showHint;
   control.ParentShowHint = kind.parentShowHint;
   control.Tag = kind.tag;

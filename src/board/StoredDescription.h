@@ -11,6 +11,7 @@
 #include "board/ControlId.h"
 #include "platform/Events.h"
 #include "platform/Geometry.h"
+#include "text/Translation.h"
 
 namespace avl::board {
 
@@ -43,7 +44,7 @@ struct StoredControl {
   platform::Rect bounds;  // stored bounds; a picture control takes its picture's size
 };
 
-inline constexpr std::string_view kEdgeHint = "Rechtsklick dreht Kante um.";
+inline constexpr std::string_view kEdgeHint = text::message("Rechtsklick dreht Kante um.");
 
 // The form's own stored properties.
 struct StoredForm {
@@ -124,7 +125,7 @@ static_assert(inStackingOrder(), "the stored controls are listed in stacking ord
 
 inline constexpr StoredForm kForm{
     "Form1",
-    "AVL-B\u00e4ume - lokale Betrachtung bei Korrekturoperationen",
+    text::message("AVL-Bäume - lokale Betrachtung bei Korrekturoperationen"),
     900,
     700,
     "MI_GrundstellungClick",

@@ -9,6 +9,7 @@
 
 #include "board/Placement.h"
 #include "cases/CaseTables.h"
+#include "text/Translation.h"
 
 namespace avl::cases {
 
@@ -33,31 +34,32 @@ inline constexpr std::string_view kMainMenuName = "MainMenu1";
 
 inline constexpr auto kCommand = MenuItemKind::Command;
 inline constexpr auto kSubmenu = MenuItemKind::Submenu;
+using text::message;
 
 // clang-format off
 inline constexpr std::array<MenuEntry, 22> kMainMenu1{{
-    {"MI_Grundstellung", "Grundstellung", kCommand, "",          "MI_GrundstellungClick"},
-    {"Balance01",        "Fall 1",        kCommand, "",          "Balance01Click", tables::kBalance01},
-    {"Balance11",        "Fall 2",        kCommand, "",          "Balance11Click", tables::kBalance11},
-    {"Balance12",        "Fall 3",        kCommand, "",          "Balance12Click", tables::kBalance12},
-    {"Balance21",        "Fall 4",        kSubmenu, "",          ""},
-    {"Fall41",           "Fall 4",        kCommand, "Balance21", "Fall41Click",    tables::kFall41},
-    {"Fall411",          "Fall 4.1",      kCommand, "Balance21", "Fall411Click",   tables::kFall411},
-    {"Fall421",          "Fall 4.2",      kCommand, "Balance21", "Fall421Click",   tables::kFall421},
-    {"FAll431",          "Fall 4.3",      kSubmenu, "Balance21", ""},
-    {"Fall432",          "Fall 4.3",      kCommand, "FAll431",   "Fall432Click",   tables::kFall432},
-    {"Fall4311",         "Fall 4.3.1",    kCommand, "FAll431",   "Fall4311Click",  tables::kFall4311},
-    {"Fall4321",         "Fall 4.3.2",    kCommand, "FAll431",   "Fall4321Click",  tables::kFall4321},
-    {"Fall4331",         "Fall 4.3.3",    kCommand, "FAll431",   "Fall4331Click",  tables::kFall4331},
-    {"Balance22",        "Fall 5",        kSubmenu, "",          ""},
-    {"FAll51",           "Fall 5",        kCommand, "Balance22", "FAll51Click",    tables::kFAll51},
-    {"Fall511",          "Fall 5.1",      kCommand, "Balance22", "Fall511Click",   tables::kFall511},
-    {"Fall521",          "Fall 5.2",      kCommand, "Balance22", "Fall521Click",   tables::kFall521},
-    {"Fall531",          "Fall 5.3",      kSubmenu, "Balance22", ""},
-    {"Fall532",          "Fall 5.3",      kCommand, "Fall531",   "Fall532Click",   tables::kFall532},
-    {"Fall5311",         "Fall 5.3.1",    kCommand, "Fall531",   "Fall5311Click",  tables::kFall5311},
-    {"Fall5321",         "Fall 5.3.2",    kCommand, "Fall531",   "Fall5321Click",  tables::kFall5321},
-    {"Fall5331",         "Fall 5.3.3",    kCommand, "Fall531",   "Fall5331Click",  tables::kFall5331},
+    {"MI_Grundstellung", message("Grundstellung"), kCommand, "",          "MI_GrundstellungClick"},
+    {"Balance01",        message("Fall 1"),        kCommand, "",          "Balance01Click", tables::kBalance01},
+    {"Balance11",        message("Fall 2"),        kCommand, "",          "Balance11Click", tables::kBalance11},
+    {"Balance12",        message("Fall 3"),        kCommand, "",          "Balance12Click", tables::kBalance12},
+    {"Balance21",        message("Fall 4"),        kSubmenu, "",          ""},
+    {"Fall41",           message("Fall 4"),        kCommand, "Balance21", "Fall41Click",    tables::kFall41},
+    {"Fall411",          message("Fall 4.1"),      kCommand, "Balance21", "Fall411Click",   tables::kFall411},
+    {"Fall421",          message("Fall 4.2"),      kCommand, "Balance21", "Fall421Click",   tables::kFall421},
+    {"FAll431",          message("Fall 4.3"),      kSubmenu, "Balance21", ""},
+    {"Fall432",          message("Fall 4.3"),      kCommand, "FAll431",   "Fall432Click",   tables::kFall432},
+    {"Fall4311",         message("Fall 4.3.1"),    kCommand, "FAll431",   "Fall4311Click",  tables::kFall4311},
+    {"Fall4321",         message("Fall 4.3.2"),    kCommand, "FAll431",   "Fall4321Click",  tables::kFall4321},
+    {"Fall4331",         message("Fall 4.3.3"),    kCommand, "FAll431",   "Fall4331Click",  tables::kFall4331},
+    {"Balance22",        message("Fall 5"),        kSubmenu, "",          ""},
+    {"FAll51",           message("Fall 5"),        kCommand, "Balance22", "FAll51Click",    tables::kFAll51},
+    {"Fall511",          message("Fall 5.1"),      kCommand, "Balance22", "Fall511Click",   tables::kFall511},
+    {"Fall521",          message("Fall 5.2"),      kCommand, "Balance22", "Fall521Click",   tables::kFall521},
+    {"Fall531",          message("Fall 5.3"),      kSubmenu, "Balance22", ""},
+    {"Fall532",          message("Fall 5.3"),      kCommand, "Fall531",   "Fall532Click",   tables::kFall532},
+    {"Fall5311",         message("Fall 5.3.1"),    kCommand, "Fall531",   "Fall5311Click",  tables::kFall5311},
+    {"Fall5321",         message("Fall 5.3.2"),    kCommand, "Fall531",   "Fall5321Click",  tables::kFall5321},
+    {"Fall5331",         message("Fall 5.3.3"),    kCommand, "Fall531",   "Fall5331Click",  tables::kFall5331},
 }};
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include "cases/MenuTree.h"
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 
@@ -13,7 +14,7 @@ platform::TMainMenu& createMenu(platform::TForm& form) {
   for (const MenuEntry& entry : kMainMenu1) {
     auto& item = form.InsertComponent(std::make_unique<platform::TMenuItem>());
     item.Name = std::string(entry.name);
-    item.Caption = std::string(entry.caption);
+    item.Caption = std::string(text::tr(entry.caption));
     if (entry.parent.empty()) {
       menu.Add(&item);
       continue;
@@ -25,6 +26,25 @@ platform::TMainMenu& createMenu(platform::TForm& form) {
   }
   form.Menu = &menu;
   return menu;
+}
+
+const MenuEntry* commandCaptioned(std::string_view caption) {
+  for (const MenuEntry& entry : kMainMenu1) {
+    if (entry.kind != MenuItemKind::Command) continue;
+    for (const std::string_view shown : captionsOf(entry))
+      if (shown == caption) return &entry;
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> captionsOf(const MenuEntry& entry) {
+  std::vector<std::string_view> captions;
+  for (const text::Language language : text::Language::all()) {
+    const std::string_view caption = text::translated(entry.caption, language);
+    if (std::find(captions.begin(), captions.end(), caption) == captions.end())
+      captions.push_back(caption);
+  }
+  return captions;
 }
 
 }  // namespace avl::cases

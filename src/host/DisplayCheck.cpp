@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "text/Translation.h"
+
 namespace avl::host {
 
 namespace {
@@ -51,28 +53,34 @@ std::string environment(const char* name) {
   return value ? value : "";
 }
 
-// The one line that tells the user what is missing.
+// The one line that tells the user what is missing, in the language of the messages.
 std::string explanation() {
-  constexpr const char* kNeeds = "avl-board needs a running X11 or Wayland session";
+  using text::fill;
+  using text::trCommandLine;
+  const std::string_view needs =
+      trCommandLine("avl-board braucht eine laufende X11- oder Wayland-Sitzung");
   for (const HeldMessage& message : held()) {
     const QString pluginMissing = QStringLiteral("Could not find the Qt platform plugin \"");
     const qsizetype at = message.text.indexOf(pluginMissing);
     if (at < 0) continue;
     const qsizetype from = at + pluginMissing.size();
     const QString plugin = message.text.mid(from, message.text.indexOf('"', from) - from);
-    return "avl-board: cannot use the window system plugin '" + plugin.toStdString() +
-           "': " + kNeeds;
+    return fill(
+        trCommandLine("avl-board: Das Fenstersystem-Plugin „{0}“ ist nicht zu gebrauchen: {1}"),
+        {plugin.toStdString(), needs});
   }
   const std::string platform = environment("QT_QPA_PLATFORM");
   if (platform.rfind("wayland", 0) == 0) {
     const std::string display = environment("WAYLAND_DISPLAY");
-    return "avl-board: cannot open Wayland display '" +
-           (display.empty() ? std::string("wayland-0") : display) + "': " + kNeeds;
+    return fill(trCommandLine("avl-board: Die Wayland-Anzeige „{0}“ lässt sich nicht öffnen: {1}"),
+                {display.empty() ? std::string("wayland-0") : display, needs});
   }
   const std::string display = displayAsked().empty() ? environment("DISPLAY") : displayAsked();
   if (display.empty())
-    return "avl-board: cannot open a display, DISPLAY is not set: " + std::string(kNeeds);
-  return "avl-board: cannot open display '" + display + "': " + kNeeds;
+    return fill(trCommandLine("avl-board: Keine Anzeige zu öffnen, DISPLAY ist nicht gesetzt: {0}"),
+                {needs});
+  return fill(trCommandLine("avl-board: Die Anzeige „{0}“ lässt sich nicht öffnen: {1}"),
+              {display, needs});
 }
 
 void holdOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {

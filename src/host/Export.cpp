@@ -10,14 +10,18 @@
 
 #include "app/Snapshot.h"
 #include "host/PngFile.h"
+#include "text/Translation.h"
 
 namespace avl::host {
 
 namespace {
 
 int cannotWrite(const std::string& path, const QString& reason) {
-  std::fprintf(stderr, "avl-board: cannot write '%s': %s\n", path.c_str(),
-               reason.toLocal8Bit().constData());
+  const std::string line =
+      text::fill(text::trCommandLine("avl-board: „{0}“ lässt sich nicht schreiben: {1}"),
+                 {path, reason.toLocal8Bit().toStdString()}) +
+      "\n";
+  std::fputs(line.c_str(), stderr);
   return 1;
 }
 

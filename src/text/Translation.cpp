@@ -2,7 +2,9 @@
 
 #include "text/Translation.h"
 
-#include <vector>
+#include <algorithm>
+
+#include "text/MessageTable.h"
 
 namespace avl::text {
 
@@ -11,6 +13,24 @@ namespace {
 Language current = Language::German;
 
 }  // namespace
+
+std::optional<Language> Language::withCode(std::string_view code) {
+  const auto codes = messageTable().codes;
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    if (codes[i] == code) return Language(static_cast<std::uint8_t>(i));
+  return std::nullopt;
+}
+
+std::vector<Language> Language::all() {
+  std::vector<Language> languages;
+  for (std::size_t i = 0; i < messageTable().codes.size(); ++i)
+    languages.push_back(Language(static_cast<std::uint8_t>(i)));
+  return languages;
+}
+
+std::string_view Language::code() const {
+  return messageTable().codes[index_];
+}
 
 Language language() {
   return current;
@@ -21,6 +41,24 @@ void setLanguage(Language language) {
 }
 
 std::string_view tr(std::string_view german) {
+  return translated(german, current);
+}
+
+std::string_view translated(std::string_view german, Language into) {
+  return lookUp(messageTable(), german, into.index());
+}
+
+std::string_view lookUp(const MessageTable& table, std::string_view german, std::size_t language) {
+  if (language == 0 || language >= table.codes.size()) return german;
+  const auto found = std::lower_bound(table.german.begin(), table.german.end(), german);
+  if (found == table.german.end() || *found != german) return german;
+  // A language whose file lacks the message shows it in English, the language for every
+  // locale the board does not speak, and German only where English lacks it too.
+  const auto column = static_cast<std::size_t>(found - table.german.begin());
+  for (const std::size_t tried : {language, Language::English.index()}) {
+    const std::string_view text = table.translated[(tried - 1) * table.german.size() + column];
+    if (!text.empty()) return text;
+  }
   return german;
 }
 

@@ -14,6 +14,8 @@
 
 #include "app/Application.h"
 #include "app/ClientArea.h"
+#include "text/LanguageChoice.h"
+#include "text/Translation.h"
 #include "web/AbiCodes.h"
 #include "web/MenuJson.h"
 #include "web/PageClock.h"
@@ -151,8 +153,26 @@ void fitCanvas() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void avl_start() {
+// Starts the board in the language that the browser's preferred languages (navigator.languages,
+// parted by ',') ask for, or that `chosen` (?lang= in the page's address) names; a `chosen` that
+// names no language of the board counts for nothing.
+EMSCRIPTEN_KEEPALIVE void avl_start(const char* preferred, const char* chosen) {
+  avl::text::LanguageSources sources = avl::text::sourcesFromBrowser(preferred);
+  sources.chosen = avl::text::languageNamed(chosen);
+  avl::text::setLanguage(avl::text::chooseLanguage(sources).board);
   session = std::make_unique<Session>();
+}
+
+// The code of the board's language ("de", "en"), for the page's lang attribute.
+EMSCRIPTEN_KEEPALIVE const char* avl_language() {
+  return avl::text::language().code().data();
+}
+
+// A message of the page in the board's language, from its German text; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* avl_tr(const char* german) {
+  static std::string shown;
+  shown = avl::text::tr(german);
+  return shown.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* avl_caption() {

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Version.h"
+#include "support/ScopedLanguage.h"
 
 namespace avl::app {
 namespace {
@@ -17,7 +18,10 @@ using Format = Options::PictureFormat;
 // A few of the toolkit's own options, as a host would pass them.
 constexpr ToolkitOption kToolkit[] = {{"platform", true}, {"display", true}, {"reverse", false}};
 
-ParsedCommandLine parse(std::vector<std::string> arguments) {
+// Messages in English, the command line's language where no locale is set.
+ParsedCommandLine parse(std::vector<std::string> arguments,
+                        text::Language messages = text::Language::English) {
+  const testing::ScopedLanguage language(messages);
   arguments.insert(arguments.begin(), "avl-board");
   return parseCommandLine(arguments, kToolkit);
 }
@@ -32,6 +36,7 @@ struct Accepted {
   Format format;
   bool workArea;
   std::vector<std::string> toolkit;  // after the program name
+  std::optional<text::Language> language = {};
 };
 
 const Accepted kAccepted[] = {
@@ -93,6 +98,55 @@ const Accepted kAccepted[] = {
      {}},
     {"shortHelp", {"-h"}, Action::ShowHelp, {}, "", "", Format::Png, false, {}},
     {"version", {"--version"}, Action::ShowVersion, {}, "", "", Format::Png, false, {}},
+    {"languageEnglish",
+     {"--lang", "en"},
+     Action::OpenWindow,
+     {},
+     "",
+     "",
+     Format::Png,
+     false,
+     {},
+     text::Language::English},
+    {"languageGermanAfterEquals",
+     {"--scale=2", "--lang=de"},
+     Action::OpenWindow,
+     2.0,
+     "",
+     "",
+     Format::Png,
+     false,
+     {},
+     text::Language::German},
+    {"theLastLanguageCounts",
+     {"--lang", "de", "--lang", "en", "--help"},
+     Action::ShowHelp,
+     {},
+     "",
+     "",
+     Format::Png,
+     false,
+     {},
+     text::Language::English},
+    {"exportByTheEnglishCaption",
+     {"--export", "Case 4.3.1", "-o", "case.svg", "--lang", "de"},
+     Action::Export,
+     {},
+     "Case 4.3.1",
+     "case.svg",
+     Format::Svg,
+     false,
+     {},
+     text::Language::German},
+    {"exportTheHomePositionInEnglish",
+     {"--export=Home Position", "-o", "home.png"},
+     Action::Export,
+     {},
+     "Home Position",
+     "home.png",
+     Format::Png,
+     false,
+     {}},
 };
 
 class AcceptedCommandLine : public ::testing::TestWithParam<Accepted> {};
@@ -106,6 +160,10 @@ TEST_P(AcceptedCommandLine, ReadsAsMeant) {
   EXPECT_EQ(options.action, expected.action);
   EXPECT_EQ(options.scale, expected.scale);
   EXPECT_EQ(options.exportCaption, expected.caption);
+  EXPECT_EQ(options.language.has_value(), expected.language.has_value());
+  if (options.language && expected.language) {
+    EXPECT_EQ(options.language->code(), expected.language->code());
+  }
   if (expected.action == Action::Export) {
     EXPECT_EQ(options.outputPath, expected.output);
     EXPECT_EQ(options.format, expected.format);
@@ -152,6 +210,14 @@ const Refused kRefused[] = {
     {"noExtension", {"--export", "Fall 1", "-o", "picture"}, "must end in .png or .svg"},
     {"flagWithValue", {"--work-area=yes"}, "'--work-area' takes no value"},
     {"toolkitOptionWithoutValue", {"-platform"}, "option '-platform' needs a value"},
+    {"languageNotSpoken", {"--lang", "fr"}, "--lang needs one of the languages de, en, not 'fr'"},
+    {"languageAsALocale", {"--lang", "en_US"}, "not 'en_US'"},
+    {"languageInCapitals", {"--lang=EN"}, "not 'EN'"},
+    {"languageEmpty", {"--lang="}, "not ''"},
+    {"languageWithoutValue", {"--lang"}, "option '--lang' needs a value"},
+    {"anEnglishSubmenuIsNoCommandEither",
+     {"--export", "Case 9", "-o", "a.png"},
+     "no menu command is called 'Case 9'"},
 };
 
 void PrintTo(const Refused& refused, std::ostream* os) {
@@ -175,6 +241,54 @@ TEST(CommandLine, AnUnknownCaseListsTheValidOnes) {
   const ParsedCommandLine parsed = parse({"--export", "Fall 9", "-o", "a.png"});
   for (std::string_view caption : exportableCaptions())
     EXPECT_NE(parsed.error.find("\"" + std::string(caption) + "\""), std::string::npos) << caption;
+  // The German captions, then the English ones.
+  EXPECT_NE(parsed.error.find("one of \"Grundstellung\", \"Fall 1\", \"Fall 2\""),
+            std::string::npos);
+  EXPECT_NE(parsed.error.find("\"Fall 5.3.3\" or \"Home Position\", \"Case 1\", \"Case 2\""),
+            std::string::npos);
+  EXPECT_TRUE(parsed.error.ends_with("\"Case 5.3.2\", \"Case 5.3.3\"")) << parsed.error;
+}
+
+// Under a German locale the command line speaks German; the program's name and what the user
+// typed stay as they are.
+TEST(CommandLine, MessagesAndHelpSpeakTheLanguageOfTheMessages) {
+  struct Row {
+    std::vector<std::string> arguments;
+    const char* english;
+    const char* german;
+  };
+  const Row rows[] = {
+      {{"--fullscreen"},
+       "avl-board: unknown option '--fullscreen'\nTry 'avl-board --help' for more information.",
+       "avl-board: Unbekannte Option „--fullscreen“\n„avl-board --help“ sagt mehr."},
+      {{"--scale", "9"},
+       "avl-board: --scale needs a number from 1 to 4, not '9'",
+       "avl-board: --scale braucht eine Zahl von 1 bis 4, nicht „9“"},
+      {{"--lang", "it"},
+       "avl-board: --lang needs one of the languages de, en, not 'it'\n"
+       "Try 'avl-board --help' for more information.",
+       "avl-board: --lang braucht eine der Sprachen de, en, nicht „it“\n"
+       "„avl-board --help“ sagt mehr."},
+      {{"--export", "Fall 1", "-o", "a.gif"},
+       "avl-board: cannot tell the picture format of 'a.gif': the file name must end in .png or "
+       ".svg",
+       "avl-board: Das Bildformat von „a.gif“ ist nicht zu erkennen: Der Dateiname muss auf .png "
+       "oder .svg enden"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(parse(row.arguments).error, row.english);
+    EXPECT_EQ(parse(row.arguments, text::Language::German).error, row.german);
+  }
+  std::string help;
+  {
+    const testing::ScopedLanguage german(text::Language::German);
+    help = helpText();
+  }
+  EXPECT_EQ(help.rfind("Aufruf: avl-board [--lang SPRACHE]", 0), 0u) << help;
+  for (const char* part : {"  --lang SPRACHE       die Sprache des Bretts, eine von diesen: de, en",
+                           "  -o, --output DATEI   das Bild", "\nOptionen:\n",
+                           "\"Fall 5.3.3\" oder \"Home Position\""})
+    EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
 TEST(CommandLine, EveryMenuCommandCanBeExportedAndNoSubmenu) {
@@ -185,9 +299,11 @@ TEST(CommandLine, EveryMenuCommandCanBeExportedAndNoSubmenu) {
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
+  const testing::ScopedLanguage english(text::Language::English);
   const std::string help = helpText();
-  for (const char* option : {"--scale", "--export", "-o, --output", "--work-area", "--help",
-                             "--version", "Fall 4.3.1", "Grundstellung"})
+  for (const char* option :
+       {"--scale", "--export", "-o, --output", "--work-area", "--help", "--version", "Fall 4.3.1",
+        "Grundstellung", "--lang LANG", "one of de, en", "Case 4.3.1", "Home Position"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(versionText(), "avl-board " + std::string(kVersion) + "\n");
   EXPECT_FALSE(kVersion.empty());

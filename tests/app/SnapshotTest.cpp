@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
@@ -11,6 +12,7 @@
 #include "board/StoredDescription.h"
 #include "cases/Catalogue.h"
 #include "support/FakeClock.h"
+#include "support/ScopedLanguage.h"
 
 namespace avl::app {
 namespace {
@@ -50,6 +52,28 @@ TEST(Snapshot, OnlyAMenuCommandsCaptionLaysOutAPicture) {
   }
   EXPECT_TRUE(layoutPicture("Grundstellung", 1, kLayoutArea));
   EXPECT_TRUE(layoutDrawing("Fall 5.3.3", 2, kWorkArea));
+}
+
+// A command's English caption gives the same picture, in either language of the board; the
+// drawing takes its title as given.
+TEST(Snapshot, TheEnglishCaptionGivesTheSameLayout) {
+  for (const bool english : {false, true}) {
+    std::optional<testing::ScopedLanguage> language;
+    if (english) language.emplace(text::Language::English);
+    const auto byGerman = layoutPicture("Fall 4.3.2", 1.5, kWorkArea);
+    const auto byEnglish = layoutPicture("Case 4.3.2", 1.5, kWorkArea);
+    const auto otherCase = layoutPicture("Case 4.3.1", 1.5, kWorkArea);
+    ASSERT_TRUE(byGerman && byEnglish && otherCase);
+    EXPECT_TRUE(*byGerman == *byEnglish) << english;
+    EXPECT_FALSE(*otherCase == *byEnglish) << english;
+  }
+  const auto english = layoutDrawing("Home Position", 1, kLayoutArea);
+  auto german = layoutDrawing("Grundstellung", 1, kLayoutArea);
+  ASSERT_TRUE(english && german);
+  const std::string title = "<title>Grundstellung</title>";
+  ASSERT_NE(german->find(title), std::string::npos);
+  german->replace(german->find(title), title.size(), "<title>Home Position</title>");
+  EXPECT_EQ(*english, *german) << "the same drawing under the title it was asked by";
 }
 
 // At scale 1 the picture is the window's own pixels.

@@ -10,6 +10,8 @@
 
 #include "CaseTestSupport.h"
 #include "app/Published.h"
+#include "cases/MenuTree.h"
+#include "support/ScopedLanguage.h"
 
 namespace avl::cases::test {
 namespace {
@@ -171,6 +173,67 @@ TEST_F(CaseMenuTest, ClickingASubmenuLeavesTheBoardAsItWas) {
       EXPECT_EQ(differences(boardState(form), shown), "") << "after " << before;
     }
   }
+}
+
+// The same menu made in English: names, nesting and handlers stay; only the captions are the
+// English ones.
+TEST(CaseMenuInEnglish, TheSameTreeWithEnglishCaptions) {
+  std::string german;
+  for (const MenuEntry& entry : kMainMenu1) german += std::string(entry.caption) + "\n";
+  const testing::ScopedLanguage english(text::Language::English);
+  TForm1 form;
+  std::string shown;
+  std::function<void(int, const std::vector<TMenuItem*>&)> visit =
+      [&](int depth, const std::vector<TMenuItem*>& level) {
+        for (const TMenuItem* item : level) {
+          shown += std::string(2 * static_cast<std::size_t>(depth), ' ') + item->Caption +
+                   (item->IsSubmenu() ? " >" : "") + " = " + item->Name + "\n";
+          EXPECT_EQ(static_cast<bool>(item->OnClick), !item->IsSubmenu()) << item->Name;
+          visit(depth + 1, item->Items());
+        }
+      };
+  visit(0, form.MainMenu1->Items());
+  std::string expected(kShownMenu);
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"Grundstellung = ", "Home Position = "},
+        {"Fall ", "Case "}})
+    for (std::size_t at = expected.find(from); at != std::string::npos;
+         at = expected.find(from, at + to.size()))
+      expected.replace(at, from.size(), to);
+  EXPECT_EQ(shown, expected);
+  // The catalogue itself keeps its German captions: they are what a translation looks up.
+  std::string catalogue;
+  for (const MenuEntry& entry : kMainMenu1) catalogue += std::string(entry.caption) + "\n";
+  EXPECT_EQ(catalogue, german);
+}
+
+// A command is found by its caption in any of the board's languages; a submenu's caption finds
+// the command that repeats it.
+TEST(CaseMenuInEnglish, ACommandIsFoundByItsCaptionInEitherLanguage) {
+  struct Row {
+    const char* caption;
+    const char* item;  // empty: none
+  };
+  const Row rows[] = {
+      {"Grundstellung", "MI_Grundstellung"},
+      {"Home Position", "MI_Grundstellung"},
+      {"Fall 1", "Balance01"},
+      {"Case 1", "Balance01"},
+      {"Fall 4", "Fall41"},
+      {"Case 4.3", "Fall432"},
+      {"Case 5.3.3", "Fall5331"},
+      {"case 1", ""},
+      {"Case 6", ""},
+      {"Balance01", ""},
+      {"", ""},
+      {"Fall 4.3.1 ", ""},
+  };
+  for (const Row& row : rows) {
+    const MenuEntry* found = commandCaptioned(row.caption);
+    EXPECT_EQ(found ? found->name : "", row.item) << row.caption;
+  }
+  EXPECT_EQ(captionsOf(kMainMenu1[0]),
+            (std::vector<std::string_view>{"Grundstellung", "Home Position"}));
 }
 
 }  // namespace

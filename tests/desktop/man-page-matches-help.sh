@@ -12,7 +12,9 @@ fi
 failed=0
 
 # The options of --help: "  -o, --output FILE  the picture that..." gives "-o, --output FILE".
-help=$("$program" --help) || { echo "$program --help failed"; exit 1; }
+# The man page is English: --help as it reads without a locale.
+help=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$program" --help) ||
+  { echo "$program --help failed"; exit 1; }
 help_options=$(sed -n -E 's/^  (-[^ ].*[^ ]) {2,}.*$/\1/p; s/^  (-[^ ]*( [A-Z]+)?)$/\1/p' <<<"$help")
 
 warnings=$(groff -man -ww -z -Tutf8 "$man_page" 2>&1)

@@ -39,6 +39,10 @@ TEST_F(ExportProgram, WritesThePictureOfALayout) {
        "work.PNG",
        {989, 950}},
       {"a drawing", {"--export", "Fall 3", "--work-area"}, "slide.svg", {}},
+      {"a case by its English caption",
+       {"--export", "Case 4.3.1", "--scale", "2"},
+       "case-english.png",
+       {1688, 1266}},
   };
   for (const Written& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,8 +61,9 @@ TEST_F(ExportProgram, WritesThePictureOfALayout) {
     const QImage picture(at(c.file));
     EXPECT_EQ(picture.size(), c.size);
   }
-  EXPECT_EQ(filesLeft().size(), 4)
+  EXPECT_EQ(filesLeft().size(), 5)
       << "nothing but the pictures: " << filesLeft().join(' ').toStdString();
+  EXPECT_EQ(QImage(at("case-english.png")), QImage(at("case.png"))) << "either caption, one case";
 }
 
 struct Refused {

@@ -2,6 +2,8 @@
 
 #include "ProgramRun.h"
 
+#include "XSession.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -9,7 +11,7 @@ namespace avl::xvfb {
 
 ProgramRun runProgram(const QStringList& arguments, const QStringList& unset,
                       const QList<QPair<QString, QString>>& set) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = languagePinned();
   for (const QString& name : unset) environment.remove(name);
   for (const auto& [name, value] : set) environment.insert(name, value);
   QProcess program;

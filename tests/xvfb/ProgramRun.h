@@ -18,8 +18,8 @@ struct ProgramRun {
   QString err;
 };
 
-// Runs the board program with the arguments, without the environment variables `unset` and
-// with those of `set`, and waits for it to end.
+// Runs the board program with the arguments, in the pinned language, without the environment
+// variables `unset` and with those of `set`, and waits for it to end.
 ProgramRun runProgram(const QStringList& arguments, const QStringList& unset = {},
                       const QList<QPair<QString, QString>>& set = {});
 

@@ -48,6 +48,19 @@ TEST(ProgramStart, WithoutAUsableDisplayItSaysWhatItNeedsAndEndsWithOne) {
        {},
        {},
        "avl-board: cannot use the window system plugin 'nowhere': " + needs},
+      // In the command line's language: English but under a German locale.
+      {"a display that does not answer, under en_GB.UTF-8",
+       {},
+       {},
+       {{"DISPLAY", ":99"}, {"LANG", "en_GB.UTF-8"}},
+       "avl-board: cannot open display ':99': " + needs},
+      {"a display that does not answer, under de_DE.UTF-8",
+       {},
+       {},
+       {{"DISPLAY", ":99"}, {"LANG", "de_DE.UTF-8"}},
+       QString::fromUtf8(
+           "avl-board: Die Anzeige \u201e:99\u201c l\u00e4sst sich nicht \u00f6ffnen: "
+           "avl-board braucht eine laufende X11- oder Wayland-Sitzung")},
   };
   for (const WithoutDisplay& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +80,7 @@ struct Asked {
   int exitCode;
   QString out;  // part of stdout; empty: nothing
   QString err;  // part of stderr; empty: nothing
+  QList<QPair<QString, QString>> locale = {};
 };
 
 TEST(ProgramStart, HelpVersionAndWrongOptionsNeedNoDisplay) {
@@ -89,10 +103,53 @@ TEST(ProgramStart, HelpVersionAndWrongOptionsNeedNoDisplay) {
        0,
        "avl-board " AVL_BOARD_VERSION "\n",
        ""},
+      // The command line speaks English, and German under a German locale or with --lang de; a
+      // --lang that names no language of the board gets a message and exit code 2.
+      {"--lang fr",
+       {"--lang", "fr"},
+       2,
+       "",
+       "avl-board: --lang needs one of the languages de, en, not 'fr'\n"
+       "Try 'avl-board --help' for more information.\n"},
+      {"--lang=en_US", {"--lang=en_US"}, 2, "", "not 'en_US'"},
+      {"--lang without its value", {"--lang"}, 2, "", "option '--lang' needs a value"},
+      {"--lang fr under a German locale",
+       {"--lang", "fr"},
+       2,
+       "",
+       QString::fromUtf8(
+           "avl-board: --lang braucht eine der Sprachen de, en, nicht \u201efr\u201c\n"
+           "\u201eavl-board --help\u201c sagt mehr.\n"),
+       {{"LANG", "de_DE.UTF-8"}}},
+      {"--help under en_US.UTF-8",
+       {"--help"},
+       0,
+       "Usage: avl-board [--lang LANG]",
+       "",
+       {{"LANG", "en_US.UTF-8"}}},
+      {"--help under de_DE.UTF-8",
+       {"--help"},
+       0,
+       "Aufruf: avl-board [--lang SPRACHE]",
+       "",
+       {{"LANG", "de_DE.UTF-8"}}},
+      {"--help under LANGUAGE=de:en and LANG=fr_FR.UTF-8",
+       {"--help"},
+       0,
+       "Aufruf: avl-board",
+       "",
+       {{"LANGUAGE", "de:en"}, {"LANG", "fr_FR.UTF-8"}}},
+      {"--lang de --help without a locale", {"--lang", "de", "--help"}, 0, "Aufruf: avl-board", ""},
+      {"--help --lang en under de_DE.UTF-8",
+       {"--help", "--lang", "en"},
+       0,
+       "Usage: avl-board",
+       "",
+       {{"LANG", "de_DE.UTF-8"}}},
   };
   for (const Asked& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProgramRun run = runProgram(c.arguments, {"DISPLAY", "WAYLAND_DISPLAY"});
+    const ProgramRun run = runProgram(c.arguments, {"DISPLAY", "WAYLAND_DISPLAY"}, c.locale);
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, c.exitCode);

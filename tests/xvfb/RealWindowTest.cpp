@@ -195,6 +195,40 @@ TEST_F(RealWindowTest, CarriesTheProgramsIconAndTheWindowClassItsDesktopEntryNam
   EXPECT_EQ(board.close(), 0);
 }
 
+// The real program under an English locale: the window carries the English caption and menu
+// over the same board, pixel for pixel, as the German window it shows without a locale.
+TEST(RealWindowInEnglish, CarriesTheEnglishCaptionAndMenuOverTheSameBoard) {
+  struct Seen {
+    QString caption;
+    QImage board;
+    QList<QPoint> entries;  // relative to the board's origin
+  };
+  const auto look = [](const QList<QPair<QString, QString>>& locale, const QString& keptAs) {
+    BoardProgram program({}, locale);
+    Seen seen;
+    if (!program.started()) return seen;
+    const QImage shot = screenshot();
+    const QPoint origin = program.boardOrigin(shot);
+    seen.caption = program.caption();
+    if (origin.x() >= 0) seen.board = shot.copy(QRect(origin, QSize(844, 633)));
+    for (const QPoint entry : program.menuBarEntries(shot)) seen.entries.append(entry - origin);
+    if (!keptAs.isEmpty()) keep(shot, program.outer(), keptAs);
+    EXPECT_EQ(program.close(), 0);
+    return seen;
+  };
+  const Seen english = look({{"LANG", "en_US.UTF-8"}}, "english-window.png");
+  const Seen german = look({}, "");
+  EXPECT_EQ(english.caption, "AVL Trees - Local View of Rebalancing Operations");
+  EXPECT_EQ(german.caption,
+            QString::fromUtf8("AVL-B\xC3\xA4ume - lokale Betrachtung bei Korrekturoperationen"));
+  ASSERT_FALSE(english.board.isNull());
+  EXPECT_TRUE(english.board == german.board) << "the same pixels below the menu bar";
+  ASSERT_EQ(english.entries.size(), 6);
+  ASSERT_EQ(german.entries.size(), 6);
+  // "Home Position" is wider than "Grundstellung", so every entry after it stands elsewhere.
+  EXPECT_NE(english.entries[1], german.entries[1]);
+}
+
 }  // namespace
 }  // namespace avl::xvfb
 

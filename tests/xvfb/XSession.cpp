@@ -32,6 +32,13 @@ bool isDark(QRgb pixel) {
 
 }  // namespace
 
+QProcessEnvironment languagePinned() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(name);
+  environment.insert("LANG", "C");
+  return environment;
+}
+
 QString runTool(const QString& tool, const QStringList& arguments) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -89,7 +96,7 @@ BoardProgram::BoardProgram(const QStringList& arguments,
 BoardProgram::BoardProgram(const QString& program, const QStringList& arguments,
                            const QList<QPair<QString, QString>>& environment, int scale)
     : scale_(scale) {
-  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment variables = languagePinned();
   for (const auto& [name, value] : environment) variables.insert(name, value);
   program_.setProcessEnvironment(variables);
   program_.setProgram(program);
@@ -98,9 +105,9 @@ BoardProgram::BoardProgram(const QString& program, const QStringList& arguments,
   program_.start();
   if (!program_.waitForStarted(10000)) return;
   waitUntil([this] {
-    const QStringList ids =
-        runTool("xdotool", {"search", "--onlyvisible", "--name", "Korrekturoperationen"})
-            .split('\n', Qt::SkipEmptyParts);
+    const QStringList ids = runTool("xdotool", {"search", "--onlyvisible", "--name",
+                                                "Korrekturoperationen|Rebalancing Operations"})
+                                .split('\n', Qt::SkipEmptyParts);
     if (!ids.isEmpty()) windowId_ = ids.first();
     return !windowId_.isEmpty();
   });

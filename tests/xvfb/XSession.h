@@ -9,11 +9,16 @@
 #include <QMargins>
 #include <QPair>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 namespace avl::xvfb {
+
+// This machine's environment with the board's language pinned as it is without a locale: LANG=C
+// and no LANGUAGE, LC_ALL or LC_MESSAGES. The board speaks German, its command line English.
+QProcessEnvironment languagePinned();
 
 // Runs an X tool and returns what it printed; empty when it failed.
 QString runTool(const QString& tool, const QStringList& arguments);

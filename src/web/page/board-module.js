@@ -5,9 +5,21 @@
 // (see showChanges in main.js).
 
 export class Board {
-  constructor(module) {
+  // Starts the board in the language the browser prefers (navigator.languages) or that `chosen`
+  // (?lang= in the address) names.
+  constructor(module, { preferred = [], chosen = '' } = {}) {
     this.module = module;
-    module._avl_start();
+    module.ccall('avl_start', null, ['string', 'string'], [preferred.join(','), chosen]);
+  }
+
+  // The code of the board's language, "de" or "en".
+  language() {
+    return this.module.UTF8ToString(this.module._avl_language());
+  }
+
+  // A message of the page in the board's language, from its German text.
+  tr(german) {
+    return this.module.ccall('avl_tr', 'string', ['string'], [german]);
   }
 
   caption() {
@@ -141,7 +153,8 @@ async function inlinedWasm() {
 }
 
 // The module's script defines createBoardModule as a page-wide name before this module runs.
-export async function loadBoard() {
+// `languages`: what the Board constructor takes.
+export async function loadBoard(languages) {
   const wasmBinary = await inlinedWasm();
-  return new Board(await globalThis.createBoardModule({ wasmBinary }));
+  return new Board(await globalThis.createBoardModule({ wasmBinary }), languages);
 }

@@ -18,7 +18,13 @@ import { attachPointer } from './pointer-input.js';
 import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
 
-const board = await loadBoard();
+// The board's language: the browser's preferred ones decide, as a locale does on the desktop,
+// and ?lang=de or ?lang=en in the address above them.
+const board = await loadBoard({
+  preferred: navigator.languages ?? [],
+  chosen: new URLSearchParams(window.location.search).get('lang') ?? '',
+});
+document.documentElement.lang = board.language();
 const canvas = document.getElementById('board');
 const clientArea = document.getElementById('board-area');
 const topBar = document.getElementById('topbar');

@@ -4,16 +4,19 @@
 //   { name, options?, needs?, skip?, opens?, run }
 // - options: how the page is opened: viewport {width, height}, deviceScaleFactor, touch (a touch
 //   screen beside the mouse), mobile (a tablet's or a phone's screen: a finger as the primary
-//   pointer), clock (the page's clock stands still until the scenario moves it), beforeOpening;
+//   pointer), clock (the page's clock stands still until the scenario moves it), query (what
+//   follows the file's address; by default '?lang=de', which pins the board's own language),
+//   beforeOpening(session);
 // - needs: what the engine must be able to do (touch, pen, pixelRatioChange, fractionalScale,
-//   requests); an engine that lacks one says why (engines/*.mjs), and the scenario is skipped
-//   with that reason printed;
+//   requests, initScript); an engine that lacks one says why (engines/*.mjs), and the scenario
+//   is skipped with that reason printed;
 // - skip: { engine: reason } where one engine cannot run it for a reason of its own;
 // - run(boardPage, { engine, t }) with the page opened, or run({ engine, t }) with opens: false
 //   for a scenario that opens pages itself.
 // A new scenario is one entry in one of these files; every engine runs it.
 
 import { hintScenarios } from './hint.mjs';
+import { languageScenarios } from './language.mjs';
 import { menuScenarios } from './menu.mjs';
 import { mouseScenarios } from './mouse.mjs';
 import { pageScenarios } from './page.mjs';
@@ -35,4 +38,5 @@ export const scenarios = [
   ...grouped('pen', penScenarios),
   ...grouped('toolbar', toolbarScenarios),
   ...grouped('small screen', smallScreenScenarios),
+  ...grouped('language', languageScenarios),
 ];

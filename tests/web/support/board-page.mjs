@@ -17,7 +17,10 @@ import { PageClock } from './fake-clock.mjs';
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 
 export const pageFile = process.env.AVL_WEB_PAGE ?? join(repository, 'build/web/avl-board.html');
-export const pageUrl = () => pathToFileURL(pageFile).href;
+// The suite pins the board's own language, German, whatever the browser prefers; a scenario
+// that opens the page with a `query` of its own ('' for none) decides the language itself.
+export const pinnedLanguage = '?lang=de';
+export const pageUrl = (query = pinnedLanguage) => pathToFileURL(pageFile).href + query;
 export const referenceProgram = process.env.AVL_REFERENCE_FRAME ??
     join(repository, 'build/debug/tests/web/avl-web-reference-frame');
 

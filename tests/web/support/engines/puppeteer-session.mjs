@@ -64,6 +64,12 @@ export class PuppeteerSession {
     await other.close();
   }
 
+  // Runs fn(arg) in every document the page opens from now on, before the document's own
+  // scripts.
+  async addInitScript(fn, arg) {
+    await this.page.evaluateOnNewDocument(fn, arg);
+  }
+
   async screenshot(path) {
     await this.page.screenshot({ path });
   }
@@ -80,6 +86,6 @@ export async function openWithPuppeteer(engine, browser, viewport, options, make
   await page.setViewport(viewport);
   const session = makeSession(context, page);
   await options.beforeOpening?.(session);
-  await page.goto(options.url ?? pageUrl());
+  await page.goto(options.url ?? pageUrl(options.query));
   return new BoardPage(engine, session).ready(options);
 }

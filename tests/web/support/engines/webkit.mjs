@@ -223,6 +223,7 @@ export const webkit = {
     touch: 'WebKitGTK has no touch events',
     pen: 'WebKitGTK\'s WebDriver sends no pen input',
     pixelRatioChange: 'its pixel ratio is GDK_SCALE\'s, fixed when MiniBrowser starts',
+    initScript: 'WebKitWebDriver runs no script of its own before the page\'s',
     fractionalScale: 'GDK_SCALE takes whole numbers only (GDK_DPI_SCALE scales text, not the ' +
                      'pixel ratio)',
   },
@@ -259,7 +260,7 @@ export const webkit = {
       await driver.setWindowRect({ ...windowCorner, ...viewport,
                                    height: viewport.height + toolbarHeight });
       await options.beforeOpening?.(session);
-      await driver.navigate(options.url ?? pageUrl());
+      await driver.navigate(options.url ?? pageUrl(options.query));
       const boardPage = await new BoardPage(this, session).ready(options);
       await session.setViewport(viewport);
       await session.measurePlace();
