@@ -48,10 +48,11 @@ InputRouter::~InputRouter() {
 }
 
 void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
+  ++inputsSeen_;
   buttonsHeld_ = Shift & kButtonFlags;
   // The left button's release went elsewhere: the drag lost the pointer before this move, which
-  // then reaches the board as any move does.
-  if (drag_.active() && !(Shift & ssLeft)) captureLost();
+  // then reaches the board as any move does. A carried piece holds no button.
+  if (drag_.active() && !carrying_ && !(Shift & ssLeft)) captureLost();
   last_ = pointer;
   if (drag_.active()) {
     drag_.step(pointer);
@@ -74,14 +75,21 @@ void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
 }
 
 void InputRouter::pointerLeft() {
+  ++inputsSeen_;
   if (drag_.active() || pressHeld_) return;
   hints_.pointerLeft();
 }
 
 void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftState Shift) {
+  ++inputsSeen_;
+  ++pressesSeen_;
   buttonsHeld_ |= buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
+  if (carrying_) {
+    if (button == Button::Left && pointer.area == PointerArea::Client) place(pointer);
+    return;
+  }
   if (drag_.active() || pressHeld_) return;  // the pointer belongs to the drag or the press
   if (pointer.area != PointerArea::Client || button == Button::Other) return;
   TControl* control = controlAt(pointer.at);
@@ -101,9 +109,11 @@ void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftSt
 }
 
 void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
+  ++inputsSeen_;
   buttonsHeld_ &= ~buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
+  if (carrying_) return;
   if (drag_.active()) {
     // The release position is never applied by itself: the piece stays where the last step
     // put it.
@@ -114,11 +124,15 @@ void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
 }
 
 bool InputRouter::keyPressed(Key key, TShiftState) {
+  ++inputsSeen_;
   hints_.dismiss();
   if (!drag_.active()) return false;
   switch (key) {
     case Key::Escape:
-      drag_.end();
+      if (carrying_)
+        putBack();
+      else
+        drag_.end();
       return true;
     case Key::Control:
       drag_.repeatStep();
@@ -134,6 +148,8 @@ bool InputRouter::keyPressed(Key key, TShiftState) {
     case Key::Y:
     case Key::C:
     case Key::V:
+    case Key::M:
+    case Key::Shift:
     case Key::Other:
       return false;
   }
@@ -141,6 +157,7 @@ bool InputRouter::keyPressed(Key key, TShiftState) {
 }
 
 bool InputRouter::keyReleased(Key key, TShiftState) {
+  ++inputsSeen_;
   hints_.dismiss();
   if (!drag_.active()) return false;
   switch (key) {
@@ -162,19 +179,54 @@ bool InputRouter::keyReleased(Key key, TShiftState) {
     case Key::Y:
     case Key::C:
     case Key::V:
+    case Key::M:
+    case Key::Shift:
     case Key::Other:
       return false;
   }
   return false;
 }
 
+void InputRouter::otherInput() {
+  ++inputsSeen_;
+  hints_.dismiss();
+}
+
 void InputRouter::captureLost() {
+  ++inputsSeen_;
   pressHeld_ = false;
+  if (!carrying_) drag_.end();
+}
+
+void InputRouter::setClickToMove(bool on) {
+  if (!on) putBack();
+  clickToMove_ = on;
+}
+
+void InputRouter::putBack() {
+  if (!carrying_) return;
+  TControl* carried = drag_.source();
   drag_.end();
+  carrying_ = false;
+  if (!carried) return;
+  carried->SetLeft(pickedUpAt_.x);
+  carried->SetTop(pickedUpAt_.y);
+}
+
+void InputRouter::place(PointerPosition pointer) {
+  drag_.step(pointer);
+  drag_.end();
+  carrying_ = false;
+  // Until its release the placing press holds the pointer, as a press on the bare form does.
+  pressHeld_ = true;
 }
 
 void InputRouter::startDrag(TControl& control) {
   hints_.dismiss();
+  if (clickToMove_) {
+    carrying_ = true;
+    pickedUpAt_ = {control.Left(), control.Top()};
+  }
   drag_.begin(control, last_, cursor());
 }
 
