@@ -275,6 +275,16 @@ std::string helpText() {
          "The window toolkit's own options (-platform, -display, -style and the like) work as\n"
          "usual.\n"
          "\n"
+         "Keys on the board:\n"
+         "  Tab, Shift+Tab   focus the next or the previous piece: the palette first, then the\n"
+         "                   work area, each read row by row from the top\n"
+         "  arrow keys       move the focused piece by one pixel, with Shift by ten\n"
+         "  Space, Enter     turn the focused edge over\n"
+         "  M                clicking instead of dragging, on or off: a click picks a piece up,\n"
+         "                   the next click puts it down, Esc puts it back\n"
+         "  F10, Alt         go to the menu bar\n"
+         "  Esc              during a drag: end it where the piece is\n"
+         "\n"
          "Exit status: 0 on success, 1 when a picture cannot be written or no display can be\n"
          "opened, 2 for a wrong command line.\n";
 }
