@@ -146,7 +146,10 @@ BoardAccessible::~BoardAccessible() {
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name) return QString::fromUtf8(text::tr("Pinnwand").data());
+  if (t == QAccessible::Name) {
+    const std::string_view name = text::tr("Pinnwand");
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  }
   return QAccessibleWidget::text(t);
 }
 
