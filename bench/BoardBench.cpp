@@ -9,6 +9,7 @@
 #include "art/Bmp.h"
 #include "art/Outlines.h"
 #include "art/StoredPictures.h"
+#include "board/ControlId.h"
 #include "platform/Clock.h"
 #include "platform/Sprite.h"
 #include "text/LanguageChoice.h"
@@ -111,6 +112,26 @@ void BM_DragStepWithRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragStepWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
+
+// One arrow press on the focused piece (node X, its focus mark drawn), with the repaint that
+// follows it: to the right and back, so that the piece stays in the work area.
+void BM_KeyboardMoveWithRepaint(benchmark::State& state) {
+  ShownBoard shown(scaleOf(state));
+  Application& board = shown.board;
+  board.setBoardFocused(true);
+  board.focusPiece(avl::board::ControlId::Knotenx);
+  board.form().Knotenx->SetLeft(400);
+  board.repaint();
+  int step = 0;
+  for (auto _ : state) {
+    const auto key = (step / 200) % 2 == 0 ? avl::platform::Key::Right : avl::platform::Key::Left;
+    board.keyPressed(key, 0);
+    board.keyReleased(key, 0);
+    benchmark::DoNotOptimize(board.repaint());
+    ++step;
+  }
+}
+BENCHMARK(BM_KeyboardMoveWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
 
 // The biggest case command, with the repaint that shows it.
 void BM_CaseCommandWithRepaint(benchmark::State& state) {

@@ -2,16 +2,210 @@
 
 #include "app/Application.h"
 
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/StoredDescription.h"
+#include "interaction/Flip.h"
+#include "interaction/KeyboardMove.h"
+#include "text/Translation.h"
+
 namespace avl::app {
+
+namespace {
+
+using platform::Key;
+
+// The focus mark's colour: a strong blue that no piece shows, dark enough against the form's
+// grey and the pieces' white.
+constexpr platform::Rgb kFocusColour{0, 95, 204};
+
+bool isArrow(Key key) {
+  return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+}
+
+}  // namespace
 
 Application::Application(const platform::Clock& clock) : input_(form_, clock) {}
 
-bool Application::keyPressed(platform::Key key, platform::TShiftState Shift) {
-  return input_.keyPressed(key, Shift);
+bool Application::keyPressed(Key key, platform::TShiftState Shift) {
+  const std::optional<KeyboardRun> runBefore = keyboardRun();
+  // A run that other input ended stays ended.
+  if (!runBefore) endRun();
+  const bool taken = input_.keyPressed(key, Shift);
+  bool took = taken;
+  if (!taken && boardFocused_ && !input_.dragging() && !input_.holdsPointer())
+    took = boardKey(key, Shift);
+  // Shift by itself, pressed on the way to Shift+arrow, is no other input.
+  if (runBefore && key == Key::Shift) inputsAtRun_ = input_.inputsSeen();
+  showMarks();
+  return took;
 }
 
-bool Application::keyReleased(platform::Key key, platform::TShiftState Shift) {
-  return input_.keyReleased(key, Shift);
+bool Application::keyReleased(Key key, platform::TShiftState Shift) {
+  const std::optional<KeyboardRun> runBefore = keyboardRun();
+  if (!runBefore) endRun();
+  const bool taken = input_.keyReleased(key, Shift);
+  if (runBefore && (isArrow(key) || key == Key::Shift)) inputsAtRun_ = input_.inputsSeen();
+  showMarks();
+  return taken;
+}
+
+bool Application::boardKey(Key key, platform::TShiftState Shift) {
+  if (Shift & (platform::ssCtrl | platform::ssAlt)) return false;
+  const bool shifted = (Shift & platform::ssShift) != 0;
+  const int step = shifted ? interaction::kShiftKeyStep : interaction::kKeyStep;
+  switch (key) {
+    case Key::Tab: {
+      const std::optional<board::ControlId> before = focused_;
+      moveFocus(shifted);
+      keyboardUsed_ = true;
+      pressesAtKeyboardUse_ = input_.pressesSeen();
+      // Past the last piece the focus leaves the board: the host moves its own focus on.
+      return focused_.has_value() || !before;
+    }
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+      if (!focused_) return false;
+      keyboardUsed_ = true;
+      pressesAtKeyboardUse_ = input_.pressesSeen();
+      moveFocused(key == Key::Left    ? -step
+                  : key == Key::Right ? step
+                                      : 0,
+                  key == Key::Up     ? -step
+                  : key == Key::Down ? step
+                                     : 0);
+      return true;
+    case Key::Space:
+    case Key::Enter:
+      if (!focused_ || board::storedControl(*focused_).kind != board::ControlKind::Edge)
+        return false;
+      keyboardUsed_ = true;
+      pressesAtKeyboardUse_ = input_.pressesSeen();
+      turnFocused();
+      return true;
+    case Key::M:
+      setClickToMove(!clickToMove());
+      return true;
+    case Key::Escape:
+    case Key::Control:
+    case Key::Z:
+    case Key::Y:
+    case Key::C:
+    case Key::V:
+    case Key::Shift:
+    case Key::Other:
+      return false;
+  }
+  return false;
+}
+
+void Application::moveFocus(bool backwards) {
+  const std::vector<board::ControlId> order = focusOrder();
+  if (!focused_) {
+    setFocus(backwards ? order.back() : order.front());
+    return;
+  }
+  const auto at = std::find(order.begin(), order.end(), *focused_);
+  if (at == order.end()) {
+    setFocus(order.front());
+  } else if (backwards) {
+    setFocus(at == order.begin() ? std::nullopt : std::optional(*(at - 1)));
+  } else {
+    setFocus(at + 1 == order.end() ? std::nullopt : std::optional(*(at + 1)));
+  }
+}
+
+void Application::setFocus(std::optional<board::ControlId> piece) {
+  if (piece != focused_) endRun();
+  focused_ = piece;
+}
+
+void Application::moveFocused(int dx, int dy) {
+  TImage& piece = board::image(form_, *focused_);
+  const std::optional<platform::Point> corner =
+      interaction::keyboardMoveCorner(piece.BoundsRect(), dx, dy, clientWidth_, clientHeight_);
+  // A refused press still belongs to the run it came in (run_ is set only while one is open).
+  if (run_) inputsAtRun_ = input_.inputsSeen();
+  if (!corner) {
+    announce(std::string(text::tr("Nicht weiter: das Teil verließe das Fenster.")));
+    return;
+  }
+  if (!run_ || run_->piece != *focused_) run_ = KeyboardRun{*focused_, {piece.Left(), piece.Top()}};
+  inputsAtRun_ = input_.inputsSeen();
+  board::placePiece(piece, corner->x, corner->y);
+  announce(placeOf(piece.BoundsRect(), clientWidth_, clientHeight_));
+}
+
+void Application::turnFocused() {
+  TImage& edge = board::image(form_, *focused_);
+  interaction::flipEdge(edge, *form_.holz_links, *form_.holz_rechts);
+  announce(pieceAccess(*focused_).name);
+}
+
+std::optional<Application::KeyboardRun> Application::keyboardRun() const {
+  if (run_ && input_.inputsSeen() == inputsAtRun_) return run_;
+  return std::nullopt;
+}
+
+void Application::choose(platform::TMenuItem& item) {
+  input_.putBack();
+  endRun();
+  item.Click();
+  announce(text::fill(text::tr("{0} ausgelegt"), {item.Caption}));
+  showMarks();
+}
+
+void Application::setBoardFocused(bool focused) {
+  if (!focused) endRun();
+  boardFocused_ = focused;
+  showMarks();
+}
+
+void Application::focusPiece(board::ControlId piece) {
+  if (!isPiece(piece)) return;
+  setFocus(piece);
+  keyboardUsed_ = true;
+  pressesAtKeyboardUse_ = input_.pressesSeen();
+  showMarks();
+}
+
+void Application::clearFocus() {
+  setFocus(std::nullopt);
+  showMarks();
+}
+
+bool Application::focusMarkShown() const {
+  return boardFocused_ && focused_ && keyboardUsed_ &&
+         input_.pressesSeen() == pressesAtKeyboardUse_;
+}
+
+std::vector<board::ControlId> Application::focusOrder() const {
+  return app::focusOrder(form_, clientWidth_, clientHeight_);
+}
+
+PieceAccess Application::pieceAccess(board::ControlId piece) const {
+  return accessOf(form_, piece, clientWidth_, clientHeight_);
+}
+
+void Application::announce(std::string message) {
+  status_.text = std::move(message);
+  ++status_.count;
+}
+
+void Application::setClickToMove(bool on) {
+  input_.setClickToMove(on);
+  announce(std::string(on ? text::tr("Klicken statt Ziehen: an")
+                          : text::tr("Klicken statt Ziehen: aus")));
+  showMarks();
+}
+
+void Application::showMarks() {
+  std::vector<platform::Mark> marks;
+  if (focusMarkShown()) marks.push_back({&board::control(form_, *focused_), kFocusColour});
+  form_.SetMarks(std::move(marks));
 }
 
 void Application::resizeClient(int width, int height) {
@@ -37,6 +231,8 @@ platform::Rect Application::deviceBounds() const {
 }
 
 std::vector<platform::Rect> Application::takeChangedAreas() {
+  // A button press since the keyboard was last used hides the focus mark.
+  showMarks();
   const platform::Rect bounds = deviceBounds();
   std::vector<platform::Rect> changed;
   for (const platform::Rect& area : form_.TakeInvalidated()) {
@@ -56,6 +252,7 @@ std::vector<platform::Rect> Application::repaint() {
   // pixels itself never has it filled.
   const platform::Rect bounds = deviceBounds();
   frame_.resize(bounds.width, bounds.height);
+  showMarks();
   std::vector<platform::Rect> painted = takeChangedAreas();
   for (const platform::Rect& area : painted) form_.PaintArea(frame_, area, scale_);
   return painted;

@@ -2,8 +2,12 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "app/PieceAccess.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
 #include "platform/FrameBuffer.h"
@@ -61,17 +65,90 @@ class Application {
   // The client area painted afresh, whole, at the current scale.
   platform::FrameBuffer freshFrame() const;
 
-  // A key pressed or released while the board's window has the keyboard, with the modifiers
-  // held. Whether the board took it: then the host gives it to nobody else.
+  // Every key pressed or released anywhere in the program, with the modifiers held. Whether the
+  // board took it: then the host gives it to nobody else. A running drag takes Esc and Ctrl
+  // whatever has the keyboard; the board's own keys work only while the board has it:
+  //
+  // | key                   | what it does                                                  |
+  // |-----------------------|---------------------------------------------------------------|
+  // | Tab, Shift+Tab        | focus to the next or previous piece in focusOrder(); past the |
+  // |                       | last (first) the focus leaves the board and the key is not    |
+  // |                       | taken, so that the host moves its own focus on                |
+  // | arrows, Shift+arrows  | the focused piece moves by 1 or 10 board pixels, refused only |
+  // |                       | where it would lie wholly outside the client area             |
+  // | Space, Enter          | the focused edge turns over                                   |
+  // | M                     | clicking instead of dragging, on or off                       |
+  //
+  // While the pointer is held (a drag, a press) or a piece is carried, these do nothing. Keys
+  // with Ctrl or Alt are never the board's own.
   bool keyPressed(platform::Key key, platform::TShiftState Shift);
   bool keyReleased(platform::Key key, platform::TShiftState Shift);
 
-  // A menu command chosen by the user: its handler runs once, with the item as Sender.
-  void choose(platform::TMenuItem& item) { item.Click(); }
+  // A menu command chosen by the user: its handler runs once, with the item as Sender. A piece
+  // carried by clicks goes back first.
+  void choose(platform::TMenuItem& item);
+
+  // Whether the board has the keyboard: the host's board (the widget, the page's pieces) has
+  // the keyboard focus. Only then do the board's keys work and the focus mark show.
+  void setBoardFocused(bool focused);
+  bool boardFocused() const { return boardFocused_; }
+
+  // The piece with the keyboard focus, if any.
+  std::optional<board::ControlId> focusedPiece() const { return focused_; }
+  // The focus put on a piece, or taken off, from outside: assistive technology, or the page's
+  // element of the piece taking the focus. The focus mark then shows.
+  void focusPiece(board::ControlId piece);
+  void clearFocus();
+  // Whether the focus mark is drawn: the board has the keyboard, a piece has the focus, and
+  // the keyboard was used since the last button press (as a browser's :focus-visible).
+  bool focusMarkShown() const;
+  // The pieces in the order Tab visits them, as they lie now.
+  std::vector<board::ControlId> focusOrder() const;
+  // What assistive technology is told of a piece, as it is now.
+  PieceAccess pieceAccess(board::ControlId piece) const;
+
+  // A run of arrow presses on one piece: open from the first press until the focus moves or
+  // any other input comes (pointer, button, another key, a command). Shift pressed or released
+  // by itself, and the arrows' own releases, leave it open.
+  struct KeyboardRun {
+    board::ControlId piece;
+    platform::Point from;  // the piece's corner before the run's first press
+  };
+  std::optional<KeyboardRun> keyboardRun() const;
+
+  // The one status area: the last message announced, and how many were announced so far (the
+  // same text twice is two announcements).
+  struct Announcement {
+    std::string text;
+    std::uint64_t count = 0;
+  };
+  void announce(std::string message);
+  const Announcement& status() const { return status_; }
+
+  // Clicking instead of dragging: see InputRouter. Switching it announces the new state.
+  void setClickToMove(bool on);
+  bool clickToMove() const { return input_.clickToMove(); }
 
  private:
+  // Ends a keyboard run as other input does.
+  void endRun() { run_.reset(); }
+  void moveFocus(bool backwards);
+  void setFocus(std::optional<board::ControlId> piece);
+  void moveFocused(int dx, int dy);
+  void turnFocused();
+  bool boardKey(platform::Key key, platform::TShiftState Shift);
+  // The focus mark where it must be: set on the form, which repaints what changed.
+  void showMarks();
+
   TForm1 form_;
   platform::InputRouter input_;
+  bool boardFocused_ = false;
+  std::optional<board::ControlId> focused_;
+  bool keyboardUsed_ = false;
+  std::uint64_t pressesAtKeyboardUse_ = 0;
+  std::optional<KeyboardRun> run_;
+  std::uint64_t inputsAtRun_ = 0;
+  Announcement status_;
   platform::FrameBuffer frame_;
   platform::DeviceScale scale_;
   int clientWidth_ = 0;

@@ -325,6 +325,18 @@ std::string helpText() {
              "andere) wirken wie gewohnt.")) +
          "\n\n" +
          std::string(trCommandLine(
+             "Tasten auf dem Brett:\n"
+             "  Tab, Umschalt+Tab   den nächsten oder den vorigen Stein fokussieren: erst die\n"
+             "                      Palette, dann die Arbeitsfläche, jede Zeile für Zeile von oben\n"
+             "  Pfeiltasten         den fokussierten Stein um ein Pixel verschieben, mit Umschalt\n"
+             "                      um zehn\n"
+             "  Leertaste, Enter    die fokussierte Kante umdrehen\n"
+             "  M                   Klicken statt Ziehen, ein oder aus: ein Klick nimmt einen\n"
+             "                      Stein auf, der nächste legt ihn ab, Esc legt ihn zurück\n"
+             "  F10, Alt            zur Menüleiste\n"
+             "  Esc                 während eines Ziehens: es dort beenden, wo der Stein ist")) +
+         "\n\n" +
+         std::string(trCommandLine(
              "Rückgabewert: 0 bei Erfolg, 1, wenn ein Bild nicht geschrieben oder kein\n"
              "Bildschirm geöffnet werden kann, 2 bei einer falschen Befehlszeile.")) +
          "\n";

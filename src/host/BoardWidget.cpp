@@ -76,6 +76,9 @@ BoardWidget::BoardWidget(app::Application& board, const platform::Clock& clock, 
   // The board is anchored at the top-left corner and does not change with the widget's size.
   setAttribute(Qt::WA_StaticContents);
   setMouseTracking(true);
+  // The board takes the keyboard focus, by a click too: its pieces are reached by Tab.
+  setFocusPolicy(Qt::StrongFocus);
+  installBoardAccessibility();
   hintTimer_.setSingleShot(true);
   connect(&hintTimer_, &QTimer::timeout, this, [this] {
     board_.input().tick();
@@ -95,6 +98,7 @@ void BoardWidget::showChanges() {
   showPointerShape();
   showHint();
   scheduleHintTimer();
+  accessibleEvents_.update(*this);
 }
 
 void BoardWidget::followDevicePixelRatio() {
@@ -202,6 +206,20 @@ void BoardWidget::leaveEvent(QEvent*) {
   showChanges();
 }
 
+void BoardWidget::focusInEvent(QFocusEvent*) {
+  board_.setBoardFocused(true);
+  showChanges();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent*) {
+  board_.setBoardFocused(false);
+  showChanges();
+}
+
+bool BoardWidget::focusNextPrevChild(bool) {
+  return false;
+}
+
 bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
   platform::InputRouter& input = board_.input();
   // Each event reaches its window first; handling it there handles it once.
@@ -209,6 +227,9 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+      // Every key reaches the core, at whichever window has the keyboard (an open menu's too):
+      // it closes the hint and ends a run of arrow presses. The board's own keys act only while
+      // the board has the keyboard focus, which the core knows.
       if (!atWindow) break;
       const auto* key = static_cast<QKeyEvent*>(event);
       const platform::Key which = toKey(key->key());

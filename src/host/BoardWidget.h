@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/Application.h"
+#include "host/BoardAccessible.h"
 #include "host/DrawingAheadThread.h"
 #include "host/HintWindow.h"
 
@@ -35,6 +36,8 @@ class BoardWidget : public QWidget {
   // Those drawings; nullptr unless asked for.
   const DrawingAheadThread* picturesDrawnAhead() const { return drawingsAhead_.get(); }
 
+  app::Application& core() const { return board_; }
+
   // The whole board painted afresh, as the widget must show it.
   QImage frameImage() const;
   const HintWindow& hintWindow() const { return hint_; }
@@ -51,6 +54,10 @@ class BoardWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // Tab and Shift+Tab are the board's: Qt's own focus never moves on from it.
+  bool focusNextPrevChild(bool next) override;
   // Keys, presses elsewhere, wheel turns and the window losing the pointer reach the core
   // whatever widget has the focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +78,7 @@ class BoardWidget : public QWidget {
   QTimer hintTimer_;
   bool dragShapeShown_ = false;
   std::unique_ptr<DrawingAheadThread> drawingsAhead_;
+  AccessibleEvents accessibleEvents_;
   // Where a piece of the board is painted before it goes to the window's buffer.
   platform::FrameBuffer tile_;
 };

@@ -40,7 +40,8 @@ inline constexpr KeyName kKeyNames[] = {
     {Qt::Key_Space, platform::Key::Space},   {Qt::Key_Return, platform::Key::Enter},
     {Qt::Key_Enter, platform::Key::Enter},   {Qt::Key_Z, platform::Key::Z},
     {Qt::Key_Y, platform::Key::Y},           {Qt::Key_C, platform::Key::C},
-    {Qt::Key_V, platform::Key::V},
+    {Qt::Key_V, platform::Key::V},           {Qt::Key_M, platform::Key::M},
+    {Qt::Key_Shift, platform::Key::Shift},
 };
 
 inline platform::Key toKey(int key) {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include "host/MenuBar.h"
@@ -30,8 +31,20 @@ MainWindow::MainWindow(app::Application& board, const platform::Clock& clock, QW
     buildMenuBar(*menuBar(), *board_.form().Menu, [this](platform::TMenuItem& item) {
       board_.choose(item);
       boardWidget_->showChanges();
+      // The keyboard goes back to the board once a command has run.
+      boardWidget_->setFocus(Qt::OtherFocusReason);
     });
   }
+  boardWidget_->setFocus(Qt::OtherFocusReason);
+  // F10 goes to the menu bar, its first entry highlighted, and arrows then walk it; Esc there
+  // gives the keyboard back to the board.
+  auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(toMenuBar, &QShortcut::activated, this, [this] {
+    if (board_.input().dragging() || menuBar()->actions().isEmpty()) return;
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(menuBar()->actions().first());
+  });
+  menuBar()->installEventFilter(this);
 
   settleTimeout_.setSingleShot(true);
   settleTimeout_.setInterval(kFramingWaitMs);
@@ -47,6 +60,17 @@ void MainWindow::showCentred() {
   show();
   settleTimeout_.start();
   fitOuterSize();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The menu bar lets go of its entry on Esc but keeps the keyboard: the board takes it back.
+  if (watched == menuBar() && event->type() == QEvent::KeyPress) {
+    QTimer::singleShot(0, this, [this] {
+      if (menuBar()->hasFocus() && !menuBar()->activeAction())
+        boardWidget_->setFocus(Qt::OtherFocusReason);
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -33,10 +33,7 @@ void TControl::changeBounds(Rect bounds) {
   top_ = bounds.top;
   width_ = bounds.width;
   height_ = bounds.height;
-  if (parent_ && Visible) {
-    parent_->Invalidate(old);
-    parent_->Invalidate(BoundsRect());
-  }
+  if (parent_ && Visible) parent_->boundsChanged(*this, old);
 }
 
 void TControl::BeginDrag(bool Immediate) {

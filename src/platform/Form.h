@@ -14,6 +14,19 @@
 
 namespace avl::platform {
 
+// A mark drawn over the board around a control, after every control: a ring in its colour
+// with a thin white line inside, so that it shows on light and dark pixels alike. It follows
+// the control wherever it moves.
+struct Mark {
+  const TControl* control = nullptr;
+  Rgb colour;
+
+  friend bool operator==(const Mark&, const Mark&) = default;
+};
+
+// The board pixels a mark around a control with these bounds can touch, at any scale.
+Rect markedArea(const Rect& bounds);
+
 // A form: owns its components, holds its controls in stacking order (creation order, the first
 // lies lowest), finds the control under the pointer, collects what needs repainting and paints.
 class TForm : public TComponent {
@@ -60,12 +73,22 @@ class TForm : public TComponent {
   void PaintArea(FrameBuffer& frame, const Rect& area, const DeviceScale& scale = {},
                  Point origin = {}) const;
 
+  // The marks drawn over the controls, in order. Setting other marks marks the areas of the old
+  // and the new ones for repainting; with no marks the form paints exactly as without them.
+  void SetMarks(std::vector<Mark> marks);
+  const std::vector<Mark>& Marks() const { return marks_; }
+
   // The drag machinery that starts a drag when a control asks for one.
   void SetDragStarter(std::function<void(TControl&)> starter) { dragStarter_ = std::move(starter); }
 
  private:
   friend class TControl;
   void adopt(std::unique_ptr<TControl> control);
+  // A control moved or changed its size: its old and new rectangles need repainting, and its
+  // marks' areas with them.
+  void boundsChanged(const TControl& control, const Rect& old);
+  void paintMark(FrameBuffer& frame, const Rect& area, const DeviceScale& scale, Point origin,
+                 const Mark& mark) const;
   void beginDragOf(TControl& control) {
     if (dragStarter_) dragStarter_(control);
   }
@@ -73,6 +96,7 @@ class TForm : public TComponent {
   std::vector<std::unique_ptr<TComponent>> components_;
   std::vector<TControl*> controls_;
   DirtyRegion dirty_;
+  std::vector<Mark> marks_;
   std::function<void(TControl&)> dragStarter_;
 };
 

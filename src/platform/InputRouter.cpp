@@ -53,6 +53,8 @@ bool belongsToADrag(Key key) {
     case Key::Y:
     case Key::C:
     case Key::V:
+    case Key::M:
+    case Key::Shift:
     case Key::Other:
       return false;
   }
@@ -71,10 +73,11 @@ InputRouter::~InputRouter() {
 }
 
 void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
+  ++inputsSeen_;
   buttonsHeld_ = Shift & kButtonFlags;
   // The left button's release went elsewhere: the drag lost the pointer before this move, which
-  // then reaches the board as any move does.
-  if (drag_.active() && !(Shift & ssLeft)) captureLost();
+  // then reaches the board as any move does. A carried piece holds no button.
+  if (drag_.active() && !carrying_ && !(Shift & ssLeft)) captureLost();
   last_ = pointer;
   if (drag_.active()) {
     drag_.step(pointer);
@@ -97,14 +100,21 @@ void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
 }
 
 void InputRouter::pointerLeft() {
+  ++inputsSeen_;
   if (drag_.active() || pressHeld_) return;
   hints_.pointerLeft();
 }
 
 void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftState Shift) {
+  ++inputsSeen_;
+  ++pressesSeen_;
   buttonsHeld_ |= buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
+  if (carrying_) {
+    if (button == Button::Left && pointer.area == PointerArea::Client) place(pointer);
+    return;
+  }
   if (drag_.active() || pressHeld_) return;  // the pointer belongs to the drag or the press
   if (pointer.area != PointerArea::Client || button == Button::Other) return;
   TControl* control = controlAt(pointer.at);
@@ -124,9 +134,11 @@ void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftSt
 }
 
 void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
+  ++inputsSeen_;
   buttonsHeld_ &= ~buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
+  if (carrying_) return;
   if (drag_.active()) {
     // The release position is never applied by itself: the piece stays where the last step
     // put it.
@@ -137,16 +149,20 @@ void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
 }
 
 bool InputRouter::keyPressed(Key key, TShiftState) {
+  ++inputsSeen_;
   hints_.dismiss();
   if (!drag_.active() || !belongsToADrag(key)) return false;
-  if (key == Key::Escape)
-    drag_.end();
-  else
+  if (key != Key::Escape)
     drag_.repeatStep();
+  else if (carrying_)
+    putBack();
+  else
+    drag_.end();
   return true;
 }
 
 bool InputRouter::keyReleased(Key key, TShiftState) {
+  ++inputsSeen_;
   hints_.dismiss();
   if (!drag_.active() || !belongsToADrag(key)) return false;
   // Esc ended the drag on its press; a drag that runs at its release began after it and keeps
@@ -155,13 +171,46 @@ bool InputRouter::keyReleased(Key key, TShiftState) {
   return true;
 }
 
+void InputRouter::otherInput() {
+  ++inputsSeen_;
+  hints_.dismiss();
+}
+
 void InputRouter::captureLost() {
+  ++inputsSeen_;
   pressHeld_ = false;
+  if (!carrying_) drag_.end();
+}
+
+void InputRouter::setClickToMove(bool on) {
+  if (!on) putBack();
+  clickToMove_ = on;
+}
+
+void InputRouter::putBack() {
+  if (!carrying_) return;
+  TControl* carried = drag_.source();
   drag_.end();
+  carrying_ = false;
+  if (!carried) return;
+  carried->SetLeft(pickedUpAt_.x);
+  carried->SetTop(pickedUpAt_.y);
+}
+
+void InputRouter::place(PointerPosition pointer) {
+  drag_.step(pointer);
+  drag_.end();
+  carrying_ = false;
+  // Until its release the placing press holds the pointer, as a press on the bare form does.
+  pressHeld_ = true;
 }
 
 void InputRouter::startDrag(TControl& control) {
   hints_.dismiss();
+  if (clickToMove_) {
+    carrying_ = true;
+    pickedUpAt_ = {control.Left(), control.Top()};
+  }
   drag_.begin(control, last_, cursor());
 }
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Clock.h"
 #include "platform/DragController.h"
 #include "platform/Form.h"
@@ -32,6 +34,22 @@ namespace avl::platform {
 //
 // Esc and Ctrl belong to a running drag: the router says it took them, and a host then keeps
 // them from anyone else.
+//
+// Clicking instead of dragging (off unless switched on): a left press that would start a drag
+// picks the piece up instead. The drag machine carries it with the grab point kept, so it
+// follows the pointer as in a drag, with no button held:
+//
+// | state    | input                                  | what happens                          |
+// |----------|----------------------------------------|---------------------------------------|
+// | carrying | pointer move, with or without buttons  | drag-over step                        |
+// | carrying | left press in the client area          | a step at the press, then the drag    |
+// |          |                                        | ends there (placed); the press holds  |
+// |          |                                        | the pointer until its release         |
+// | carrying | Esc, or the mode switched off          | the drag ends and the piece goes back |
+// |          |                                        | where it was picked up                |
+// | carrying | Ctrl pressed or released               | drag-over step at the last position   |
+// | carrying | releases, other presses, other keys,   | nothing                               |
+// |          | the pointer capture lost               |                                       |
 class InputRouter {
  public:
   InputRouter(TForm& form, const Clock& clock);
@@ -51,24 +69,41 @@ class InputRouter {
   bool keyPressed(Key key, TShiftState Shift);
   bool keyReleased(Key key, TShiftState Shift);
   // A wheel turn anywhere, or a press or release outside the client area: only closes the hint.
-  void otherInput() { hints_.dismiss(); }
+  void otherInput();
   // Another window took the pointer capture.
   void captureLost();
   // Time has passed: the hint opens or closes when due.
   void tick() { hints_.tick(); }
 
+  // Clicking instead of dragging; switched off while a piece is carried, the piece goes back.
+  void setClickToMove(bool on);
+  bool clickToMove() const { return clickToMove_; }
+  // A piece picked up by a click, carried until the next left press.
+  bool carrying() const { return carrying_; }
+  // Puts a carried piece back where it was picked up; nothing when none is carried.
+  void putBack();
+
+  // How many inputs (pointer, buttons, keys, the wheel, the capture lost) and how many button
+  // presses the router was told of: those who watch the board see from them that input came.
+  std::uint64_t inputsSeen() const { return inputsSeen_; }
+  std::uint64_t pressesSeen() const { return pressesSeen_; }
+
+  // The drag machine runs: a drag, or a piece carried by clicks.
   bool dragging() const { return drag_.active(); }
   // The buttons pressed on the board and not released since, as ssLeft, ssRight and ssMiddle:
   // what a move reports in its shift state while nothing went astray.
   TShiftState buttonsHeld() const { return buttonsHeld_; }
   const DragController& drag() const { return drag_; }
-  // Whether a press holds the pointer until its release (a drag does too).
-  bool holdsPointer() const { return drag_.active() || pressHeld_; }
+  // Whether a press holds the pointer until its release (a drag does too; a carried piece
+  // holds no button).
+  bool holdsPointer() const { return (drag_.active() && !carrying_) || pressHeld_; }
   TCursor cursor() const { return drag_.active() ? drag_.cursor() : cursor_; }
   const HintService& hints() const { return hints_; }
 
  private:
   void startDrag(TControl& control);
+  // Ends carrying a piece with a step at the press that places it.
+  void place(PointerPosition pointer);
   TControl* controlAt(Point at) const { return form_.ControlAtPos(at, false); }
 
   TForm& form_;
@@ -78,6 +113,11 @@ class InputRouter {
   TCursor cursor_ = TCursor::crDefault;
   bool pressHeld_ = false;
   TShiftState buttonsHeld_ = 0;
+  bool clickToMove_ = false;
+  bool carrying_ = false;
+  Point pickedUpAt_;
+  std::uint64_t inputsSeen_ = 0;
+  std::uint64_t pressesSeen_ = 0;
 };
 
 }  // namespace avl::platform

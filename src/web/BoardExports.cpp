@@ -105,6 +105,10 @@ Key keyOf(int code) {
       return Key::C;
     case abi::CoreKey::v:
       return Key::V;
+    case abi::CoreKey::m:
+      return Key::M;
+    case abi::CoreKey::shift:
+      return Key::Shift;
     case abi::CoreKey::other:
       return Key::Other;
   }

@@ -309,6 +309,15 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
   EXPECT_FALSE(kVersion.empty());
 }
 
+TEST(CommandLine, HelpNamesTheBoardsKeys) {
+  const std::string help = helpText();
+  const std::size_t keys = help.find("Keys on the board:");
+  ASSERT_NE(keys, std::string::npos);
+  for (const char* key :
+       {"Tab, Shift+Tab", "arrow keys", "Space, Enter", "\n  M  ", "F10, Alt", "\n  Esc  "})
+    EXPECT_NE(help.find(key, keys), std::string::npos) << key;
+}
+
 struct Decimal {
   const char* text;
   std::optional<double> value;

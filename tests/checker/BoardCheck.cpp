@@ -66,6 +66,8 @@ Tally& Tally::operator+=(const Tally& other) {
   hintsOpened += other.hintsOpened;
   commands += other.commands;
   resizes += other.resizes;
+  keyboardMoves += other.keyboardMoves;
+  carries += other.carries;
   devicePixelsRepainted += other.devicePixelsRepainted;
   devicePixelsCompared += other.devicePixelsCompared;
   return *this;
@@ -78,6 +80,8 @@ BoardCheck::BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tam
       wholeFrameEvery_(wholeFrameEvery) {
   board_.setScale(scale);
   board_.resizeClient(client.width, client.height);
+  board_.setBoardFocused(true);
+  expected_.setClient(client.width, client.height);
   board_.repaint();
   home_ = board_.frame();
   scratch_ = platform::FrameBuffer(home_.width(), home_.height());
@@ -106,6 +110,8 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   const Looks before = looks();
   std::optional<SeenHint> hintBefore;
   const bool draggingBefore = board_.input().dragging();
+  const bool carryingBefore = board_.input().carrying();
+  const int focusedBefore = expected_.focused();
   if (const auto& shown = board_.input().hints().shown()) hintBefore = {shown->control, shown->at};
 
   apply(board_, clock_, step);
@@ -115,14 +121,22 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   ++steps_;
   if (std::holds_alternative<Move>(step)) lastMoveAt_ = clock_.now();
   count(step, before, draggingBefore, painted);
+  if (board_.input().carrying() && !carryingBefore) ++tally_.carries;
+  if (std::holds_alternative<KeyDown>(step))
+    for (std::size_t i = 0; i < board::kControlCount; ++i)
+      if (const platform::TPicture* picture = pictureOf(*stacking_[i]);
+          before[i].bounds != stacking_[i]->BoundsRect() ||
+          (picture && !(before[i].picture == *picture)))
+        ++tally_.keyboardMoves;
 
   std::optional<Violation> found = checkControls();
   if (!found) found = checkInput();
+  if (!found) found = checkFocus();
   if (!found) found = checkHint(step, hintBefore);
   if (!found) found = checkHintOpensAtRest(step, hintBefore);
   if (!found && std::holds_alternative<Resize>(step)) found = checkResizedFrame();
-  if (!found) found = checkFrameAround(before, painted);
-  if (!found && isGrundstellung(step)) found = checkHomeFrame();
+  if (!found) found = checkFrameAround(before, focusedBefore, painted);
+  if (!found && isGrundstellung(step) && !expected_.markShown()) found = checkHomeFrame();
   if (!found && wholeFrameEvery_ > 0 && steps_ % static_cast<std::size_t>(wholeFrameEvery_) == 0)
     found = checkWholeFrame();
   busy_ += cpuTimeSince(start);
@@ -202,14 +216,18 @@ std::optional<Violation> BoardCheck::checkInput() const {
                   "GrabX, GrabY " + at(grab) + " instead of " + at(expected_.grab()));
   std::optional<Violation> found;
   const Hold hold = expected_.hold();
-  if (input.dragging() != (hold == Hold::Drag))
+  const bool machineRuns = hold == Hold::Drag || hold == Hold::Carry;
+  if (input.dragging() != machineRuns)
     found = broken(Rule::PointerHold, input.dragging() ? "a drag runs where none should"
                                                        : "no drag runs where one should");
-  else if (input.holdsPointer() != (hold != Hold::Nothing))
+  else if (input.carrying() != (hold == Hold::Carry))
+    found = broken(Rule::PointerHold, input.carrying() ? "a piece is carried where none should be"
+                                                       : "no piece is carried where one should be");
+  else if (input.holdsPointer() != (hold == Hold::Drag || hold == Hold::Press))
     found = broken(Rule::PointerHold, input.holdsPointer()
                                           ? "the pointer is held where nothing holds it"
                                           : "the pointer is free while a press holds it");
-  else if (hold == Hold::Drag &&
+  else if (machineRuns &&
            input.drag().source() != stacking_[static_cast<std::size_t>(expected_.source())])
     found =
         broken(Rule::PointerHold,
@@ -221,12 +239,34 @@ std::optional<Violation> BoardCheck::checkInput() const {
                                            cursorText(expected_.cursor()));
   // What a drag script checks besides the position: the dragged piece, else node X.
   if (found) {
-    const std::size_t piece = hold == Hold::Drag ? static_cast<std::size_t>(expected_.source())
-                                                 : board::stackingIndex(board::ControlId::Knotenx);
-    found->piece = PieceExpectation{stacking_[piece]->Name, expected_.corner(piece),
-                                    hold == Hold::Drag, expected_.cursor()};
+    const std::size_t piece = machineRuns ? static_cast<std::size_t>(expected_.source())
+                                          : board::stackingIndex(board::ControlId::Knotenx);
+    found->piece = PieceExpectation{stacking_[piece]->Name, expected_.corner(piece), machineRuns,
+                                    expected_.cursor()};
   }
   return found;
+}
+
+std::optional<Violation> BoardCheck::checkFocus() const {
+  const std::optional<board::ControlId> focused = board_.focusedPiece();
+  const int seen = focused ? static_cast<int>(board::stackingIndex(*focused)) : -2;
+  const auto nameOf = [&](int index) {
+    return index < 0 ? std::string("no piece") : stacking_[static_cast<std::size_t>(index)]->Name;
+  };
+  if (seen != expected_.focused())
+    return broken(Rule::Focus,
+                  nameOf(seen) + " has the focus instead of " + nameOf(expected_.focused()));
+  const std::vector<platform::Mark>& marks = board_.form().Marks();
+  const bool marked =
+      marks.size() == 1 && expected_.focused() >= 0 &&
+      marks.front().control == stacking_[static_cast<std::size_t>(expected_.focused())];
+  if (expected_.markShown() != marked || (!expected_.markShown() && !marks.empty()))
+    return broken(Rule::Focus, expected_.markShown() ? "the focus mark is missing"
+                                                     : "a mark shows where none should");
+  if (board_.clickToMove() != expected_.clickToMove())
+    return broken(Rule::Focus, std::string("clicking instead of dragging is ") +
+                                   (board_.clickToMove() ? "on" : "off"));
+  return std::nullopt;
 }
 
 std::optional<Violation> BoardCheck::checkHint(const Step& step,
@@ -309,9 +349,17 @@ int BoardCheck::indexOf(const TControl* control) const {
   return -1;
 }
 
-std::optional<Violation> BoardCheck::checkFrameAround(const Looks& before,
+std::optional<Violation> BoardCheck::checkFrameAround(const Looks& before, int focusedBefore,
                                                       const std::vector<Rect>& painted) {
   const platform::FrameBuffer& frame = board_.frame();
+  // Where the focus mark was and is: it may have come, gone or moved without its piece moving.
+  for (const int focused : {focusedBefore, expected_.focused()}) {
+    if (focused < 0) continue;
+    const auto index = static_cast<std::size_t>(focused);
+    changed_.add(deviceAround(platform::markedArea(before[index].bounds), scale_, frame.bounds()));
+    changed_.add(
+        deviceAround(platform::markedArea(stacking_[index]->BoundsRect()), scale_, frame.bounds()));
+  }
   for (std::size_t i = 0; i < board::kControlCount; ++i) {
     const TControl& control = *stacking_[i];
     const Look& was = before[i];

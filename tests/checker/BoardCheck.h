@@ -31,6 +31,8 @@ struct Tally {
   std::size_t hintsOpened = 0;
   std::size_t commands = 0;
   std::size_t resizes = 0;
+  std::size_t keyboardMoves = 0;          // pieces moved or turned by a key
+  std::size_t carries = 0;                // pieces picked up by a click
   std::size_t devicePixelsRepainted = 0;  // by the board's own repaints
   std::size_t devicePixelsCompared = 0;   // by the checks, whole frames included
 
@@ -93,7 +95,8 @@ class BoardCheck {
   std::optional<Violation> checkHintOpensAtRest(const Step& step,
                                                 const std::optional<SeenHint>& before);
   int indexOf(const platform::TControl* control) const;
-  std::optional<Violation> checkFrameAround(const Looks& before,
+  std::optional<Violation> checkFocus() const;
+  std::optional<Violation> checkFrameAround(const Looks& before, int focusedBefore,
                                             const std::vector<platform::Rect>& painted);
   std::optional<Violation> checkResizedFrame();
   std::optional<Violation> checkHomeFrame();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "checker/FrameCompare.h"
 #include "checker/RandomRun.h"
 #include "checker/Shrink.h"
@@ -53,6 +54,8 @@ TEST_P(RandomSlice, EveryRuleHoldsAfterEveryStep) {
   EXPECT_GT(tally.hintsOpened, 10u);
   EXPECT_GT(tally.commands, 10u);
   EXPECT_GT(tally.resizes, 3u);
+  EXPECT_GT(tally.keyboardMoves, 10u);
+  EXPECT_GT(tally.carries, 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSlice, ::testing::ValuesIn(kSlices),
@@ -116,6 +119,27 @@ const PlantedFault kPlantedFaults[] = {
        if (release && release->button == Button::Middle) board.input().keyPressed(Key::Escape, 0);
      },
      Rule::PointerHold},
+    {"arrowMovesTheFocusedPieceTwice",
+     [](app::Application& board, const Step& step) {
+       const auto* down = std::get_if<KeyDown>(&step);
+       if (down && down->key == Key::Right && board.focusedPiece() && board.keyboardRun()) {
+         platform::TControl& piece = board::control(board.form(), *board.focusedPiece());
+         piece.SetLeft(piece.Left() + 1);
+       }
+     },
+     Rule::Position},
+    {"focusMarkStaysAfterAPress",
+     [](app::Application& board, const Step& step) {
+       if (std::holds_alternative<Press>(step) && board.focusedPiece())
+         board.focusPiece(*board.focusedPiece());
+     },
+     Rule::Focus},
+    {"releaseEndsACarry",
+     [](app::Application& board, const Step& step) {
+       if (std::holds_alternative<Release>(step) && board.input().carrying())
+         board.input().keyPressed(Key::Escape, 0);
+     },
+     Rule::Position},
     {"hintClosedWheneverTheClockIsRead",
      [](app::Application& board, const Step& step) {
        if (std::holds_alternative<Wait>(step)) board.input().otherInput();
@@ -239,6 +263,8 @@ const Spelling kSpellings[] = {
      "Release{Button::Middle, -900, 50, PointerArea::Outside}"},
     {KeyDown{Key::Escape}, "KeyDown{Key::Escape}"},
     {KeyUp{Key::Control}, "KeyUp{Key::Control}"},
+    {KeyDown{Key::Tab, platform::ssShift}, "KeyDown{Key::Tab, 1u}"},
+    {KeyDown{Key::M}, "KeyDown{Key::M}"},
     {CaptureLost{}, "CaptureLost{}"},
     {Leave{}, "Leave{}"},
     {PressOutside{Button::Other, 5, -20, PointerArea::WindowFrame},

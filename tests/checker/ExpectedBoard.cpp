@@ -2,6 +2,7 @@
 
 #include "checker/ExpectedBoard.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <map>
@@ -101,20 +102,20 @@ void ExpectedBoard::apply(const Step& step) {
     void operator()(const Press& e) const { board.press(e.button, at); }
     void operator()(const PressOutside& e) const { board.press(e.button, at); }
     void operator()(const Release& e) const { board.release(e.button); }
-    void operator()(const KeyDown& e) const { board.keyDown(e.key); }
+    void operator()(const KeyDown& e) const { board.keyDown(e.key, e.shift); }
     void operator()(const KeyUp& e) const { board.keyUp(e.key); }
     void operator()(const CaptureLost&) const { board.captureLost(); }
     void operator()(const Leave&) const { board.pointer_.area = PointerArea::Outside; }
     void operator()(const Choose& e) const { board.choose(e.item); }
     void operator()(const OtherInput&) const {}
     void operator()(const Wait&) const {}
-    void operator()(const Resize&) const {}
+    void operator()(const Resize& e) const { board.setClient(e.width, e.height); }
   };
   std::visit(Rules{*this, pointer_}, step);
 }
 
 void ExpectedBoard::move(const PointerPosition& to) {
-  if (hold_ == Hold::Drag) {
+  if (hold_ == Hold::Drag || hold_ == Hold::Carry) {
     dragStep(to);
     return;
   }
@@ -131,14 +132,31 @@ void ExpectedBoard::move(const PointerPosition& to) {
 }
 
 void ExpectedBoard::press(Button button, const PointerPosition& at) {
+  // Every press hides the focus mark until the keyboard is used again.
+  keyboardUsed_ = false;
+  if (hold_ == Hold::Carry) {
+    // A left press in the client area places the carried piece there; until its release it
+    // holds the pointer.
+    if (button == Button::Left && at.area == PointerArea::Client) {
+      dragStep(at);
+      endDrag();
+      hold_ = Hold::Press;
+    }
+    return;
+  }
   if (hold_ != Hold::Nothing || at.area != PointerArea::Client || button == Button::Other) return;
   const int under = controlAt(at.at);
   const bool onPiece = under != kBareForm && isPiece(static_cast<std::size_t>(under));
   if (button == Button::Left) {
-    if (onPiece)
+    if (onPiece && clickToMove_) {
+      pickedUpAt_ = corner_[static_cast<std::size_t>(under)];
       beginDrag(under, at);
-    else
+      hold_ = Hold::Carry;
+    } else if (onPiece) {
+      beginDrag(under, at);
+    } else {
       hold_ = Hold::Press;
+    }
     return;
   }
   if (onPiece && isEdge(static_cast<std::size_t>(under))) {
@@ -152,22 +170,112 @@ void ExpectedBoard::release(Button button) {
   if (hold_ == Hold::Press && button == Button::Left) hold_ = Hold::Nothing;
 }
 
-void ExpectedBoard::keyDown(Key key) {
-  if (hold_ != Hold::Drag) return;
-  if (key == Key::Escape) endDrag();
-  if (key == Key::Control) dragStep(dragAt_);
+void ExpectedBoard::keyDown(Key key, platform::TShiftState shift) {
+  if (hold_ == Hold::Drag || hold_ == Hold::Carry) {
+    if (key == Key::Escape) hold_ == Hold::Carry ? putBack() : endDrag();
+    if (key == Key::Control) dragStep(dragAt_);
+    return;
+  }
+  // While a press holds the pointer, and with Ctrl or Alt, no key is the board's own.
+  if (hold_ == Hold::Press || (shift & (platform::ssCtrl | platform::ssAlt))) return;
+  const int step = (shift & platform::ssShift) ? 10 : 1;
+  const auto index = static_cast<std::size_t>(focused_);
+  switch (key) {
+    case Key::Tab: {
+      const std::vector<int> order = focusOrder();
+      const bool back = (shift & platform::ssShift) != 0;
+      std::size_t at = 0;
+      while (at < order.size() && order[at] != focused_) ++at;
+      if (focused_ == kNothing)
+        focused_ = back ? order.back() : order.front();
+      else if (back)
+        focused_ = at == 0 ? kNothing : order[at - 1];
+      else
+        focused_ = at + 1 >= order.size() ? kNothing : order[at + 1];
+      keyboardUsed_ = true;
+      return;
+    }
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down: {
+      if (focused_ == kNothing) return;
+      keyboardUsed_ = true;
+      const Point from = corner_[index];
+      const std::int64_t left = std::int64_t{from.x} + (key == Key::Left    ? -step
+                                                        : key == Key::Right ? step
+                                                                            : 0);
+      const std::int64_t top = std::int64_t{from.y} + (key == Key::Up     ? -step
+                                                       : key == Key::Down ? step
+                                                                          : 0);
+      const std::int64_t width = fixed_[index].width;
+      const std::int64_t height = fixed_[index].height;
+      // Some pixel of it still inside the client area, and the corner still a 32-bit number.
+      const bool shows = left < clientWidth_ && top < clientHeight_ && left + width > 0 &&
+                         top + height > 0 && left >= INT32_MIN && top >= INT32_MIN;
+      if (shows) corner_[index] = {static_cast<int>(left), static_cast<int>(top)};
+      return;
+    }
+    case Key::Space:
+    case Key::Enter:
+      if (focused_ == kNothing || !isEdge(index)) return;
+      keyboardUsed_ = true;
+      tag_[index] = tag_[index] == -1 ? 1 : -1;
+      return;
+    case Key::M:
+      clickToMove_ = !clickToMove_;
+      return;
+    default:
+      return;
+  }
 }
 
 void ExpectedBoard::keyUp(Key key) {
-  if (hold_ == Hold::Drag && key == Key::Control) dragStep(dragAt_);
+  if ((hold_ == Hold::Drag || hold_ == Hold::Carry) && key == Key::Control) dragStep(dragAt_);
 }
 
 void ExpectedBoard::captureLost() {
+  // A carried piece holds no pointer to lose.
+  if (hold_ == Hold::Carry) return;
   if (hold_ == Hold::Drag) endDrag();
   hold_ = Hold::Nothing;
 }
 
+void ExpectedBoard::putBack() {
+  const int carried = source_;
+  endDrag();
+  corner_[static_cast<std::size_t>(carried)] = pickedUpAt_;
+}
+
+std::vector<int> ExpectedBoard::focusOrder() const {
+  struct Keyed {
+    int group, top, left, index;
+  };
+  std::vector<Keyed> keyed;
+  for (int i = 0; i < static_cast<int>(board::kControlCount); ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (!isPiece(index)) continue;
+    const Point c = corner_[index];
+    const FixedProperties& f = fixed_[index];
+    const bool outside = std::int64_t{c.x} + f.width <= 0 || std::int64_t{c.y} + f.height <= 0 ||
+                         c.x >= clientWidth_ || c.y >= clientHeight_;
+    // The palette: the piece's middle left of the divider.
+    const bool palette = std::int64_t{c.x} + f.width / 2 < 184;
+    keyed.push_back({outside ? 2 : palette ? 0 : 1, c.y, c.x, i});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.top != b.top) return a.top < b.top;
+    if (a.left != b.left) return a.left < b.left;
+    return a.index > b.index;  // the topmost first
+  });
+  std::vector<int> order;
+  for (const Keyed& k : keyed) order.push_back(k.index);
+  return order;
+}
+
 void ExpectedBoard::choose(std::string_view item) {
+  if (hold_ == Hold::Carry) putBack();
   const Layout& layout = layoutAfter(item);
   corner_ = layout.corner;
   tag_ = layout.tag;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "app/Unit1.h"
 #include "board/ControlId.h"
@@ -13,8 +14,9 @@
 
 namespace avl::checker {
 
-// What holds the pointer between a press and its release.
-enum class Hold { Nothing, Press, Drag };
+// What holds the pointer between a press and its release; a piece carried by clicks is moved by
+// the drag machine but holds no button.
+enum class Hold { Nothing, Press, Drag, Carry };
 
 // The board as the rules say it must be after each step, worked out from the steps alone and
 // never read back from the board: where every control lies, which way each edge leans, the grab
@@ -23,8 +25,12 @@ enum class Hold { Nothing, Press, Drag };
 // The rules are those of dragging (a left press on a piece starts a drag whose steps put the
 // piece at the pointer minus the grab point wherever a piece or the form accepts it), of turning
 // edges (a right or middle press on an edge), of the grab point (moves over a piece while nothing
-// holds the pointer) and of the layouts (a command puts every piece where it puts it on a fresh
-// board, whatever came before).
+// holds the pointer), of the layouts (a command puts every piece where it puts it on a fresh
+// board, whatever came before), of the keyboard (Tab in reading order, the palette first; arrows
+// move the focused piece unless it would lie wholly outside the client area; Space and Enter turn
+// a focused edge; the focus mark shows after keyboard use until a press) and of clicking instead
+// of dragging (M switches it; a left press carries a piece until the next left press, Esc puts
+// it back).
 class ExpectedBoard {
  public:
   // Stacking indices stand for controls; these two for what is no control.
@@ -46,6 +52,17 @@ class ExpectedBoard {
   platform::TCursor cursor() const { return cursor_; }
   // The last pointer position reported; outside after the pointer left the board.
   const platform::PointerPosition& pointer() const { return pointer_; }
+  // The piece with the keyboard focus, or kNothing.
+  int focused() const { return focused_; }
+  // Whether the focus mark shows: a piece has the focus and the keyboard was used since the last
+  // button press.
+  bool markShown() const { return focused_ >= 0 && keyboardUsed_; }
+  bool clickToMove() const { return clickToMove_; }
+  // The client area's size in board pixels, which a keyboard move must not leave wholly.
+  void setClient(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+  }
 
   // The topmost visible and enabled control whose rectangle holds the point, by the expected
   // layout; kBareForm where none does.
@@ -60,8 +77,11 @@ class ExpectedBoard {
   void move(const platform::PointerPosition& to);
   void press(Button button, const platform::PointerPosition& at);
   void release(Button button);
-  void keyDown(Key key);
+  void keyDown(Key key, platform::TShiftState shift);
   void keyUp(Key key);
+  void putBack();
+  // The pieces in the order Tab visits them.
+  std::vector<int> focusOrder() const;
   void captureLost();
   void choose(std::string_view item);
 
@@ -87,6 +107,12 @@ class ExpectedBoard {
   platform::TCursor cursor_ = platform::TCursor::crDefault;
   platform::TCursor cursorAtStart_ = platform::TCursor::crDefault;
   platform::PointerPosition pointer_{{0, 0}, PointerArea::Outside};
+  int focused_ = kNothing;
+  bool keyboardUsed_ = false;
+  bool clickToMove_ = false;
+  platform::Point pickedUpAt_;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
 };
 
 }  // namespace avl::checker

@@ -49,7 +49,7 @@ ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int client
 ScriptGenerator::Kind ScriptGenerator::pickKind() {
   // In thousandths. A resize is rare: after one the whole frame is compared.
   static constexpr std::array<Weighted, 18> kMix{{
-      {Kind::MoveOntoPiece, 252},
+      {Kind::MoveOntoPiece, 232},
       {Kind::MoveAlongBorder, 116},
       {Kind::MoveNearby, 155},
       {Kind::MoveAnywhere, 39},
@@ -59,7 +59,7 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
       {Kind::MoveWithoutButtons, 10},
       {Kind::Press, 107},
       {Kind::Release, 97},
-      {Kind::KeyDown, 29},
+      {Kind::KeyDown, 49},
       {Kind::KeyUp, 19},
       {Kind::Wait, 49},
       {Kind::OtherInput, 10},
@@ -121,8 +121,10 @@ Step ScriptGenerator::next(const app::Application& board, const testing::FakeClo
       return press(pickButton(), false);
     case Kind::Release:
       return release();
-    case Kind::KeyDown:
-      return KeyDown{pickKey()};
+    case Kind::KeyDown: {
+      const Key key = pickKey();
+      return KeyDown{key, pickModifiers(key)};
+    }
     case Kind::KeyUp:
       return KeyUp{pickKey()};
     case Kind::Wait:
@@ -263,8 +265,35 @@ Step ScriptGenerator::resize() {
 }
 
 Key ScriptGenerator::pickKey() {
+  // The drag's keys, the board's own (Tab, arrows, Space and Enter, the clicking mode's M) and
+  // Shift by itself.
+  static constexpr std::array<std::pair<Key, int>, 12> kKeys{{{Key::Escape, 20},
+                                                              {Key::Control, 22},
+                                                              {Key::Tab, 16},
+                                                              {Key::Left, 6},
+                                                              {Key::Right, 6},
+                                                              {Key::Up, 5},
+                                                              {Key::Down, 5},
+                                                              {Key::Space, 4},
+                                                              {Key::Enter, 3},
+                                                              {Key::M, 3},
+                                                              {Key::Shift, 3},
+                                                              {Key::Other, 7}}};
+  int roll = random_.below(100);
+  for (const auto& [key, weight] : kKeys) {
+    if (roll < weight) return key;
+    roll -= weight;
+  }
+  return Key::Other;
+}
+
+platform::TShiftState ScriptGenerator::pickModifiers(Key key) {
+  // Mostly none; Shift for the long steps and the way back; now and then Ctrl or Alt, which
+  // make no key the board's own.
   const int roll = random_.below(100);
-  return roll < 35 ? Key::Escape : roll < 80 ? Key::Control : Key::Other;
+  if (key == Key::Shift || roll < 60) return key == Key::Shift ? platform::ssShift : 0u;
+  if (roll < 90) return platform::ssShift;
+  return roll < 95 ? platform::ssCtrl : platform::ssAlt;
 }
 
 Step ScriptGenerator::wait(const app::Application& board, const testing::FakeClock& clock) {

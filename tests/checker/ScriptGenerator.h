@@ -16,7 +16,8 @@ namespace avl::checker {
 // the palette, the work area after a case), some along the divider's column, over the menu bar
 // and the window's frame, and outside; presses and releases of the three buttons at the
 // pointer (now and then somewhere the last move did not report), overlapping, and double
-// clicks; Esc, Ctrl and other keys; the wheel; the pointer
+// clicks; Esc, Ctrl, Tab, the arrows, Space, Enter, the clicking mode's key, Shift and other
+// keys, with modifiers; the wheel; the pointer
 // capture lost and the pointer leaving; waits, often exactly until the hint is due; and the
 // eighteen menu commands; and now and then the window resized.
 class ScriptGenerator {
@@ -63,6 +64,7 @@ class ScriptGenerator {
   Step release();
   Step resize();
   Key pickKey();
+  platform::TShiftState pickModifiers(Key key);
   Step wait(const app::Application& board, const testing::FakeClock& clock);
 
   Random random_;

@@ -29,6 +29,9 @@ struct Deliver {
     if (item) board.choose(*item);
   }
   void operator()(const Resize& e) const { board.resizeClient(e.width, e.height); }
+  // Keys go to the board as a host gives them, the board's window having the keyboard.
+  void operator()(const KeyDown& e) const { board.keyPressed(e.key, e.shift); }
+  void operator()(const KeyUp& e) const { board.keyReleased(e.key, e.shift); }
   // The input of the event scripts goes to the board as those scripts send it.
   void operator()(const auto& scripted) const { testing::input::send(board.input(), scripted); }
 };

@@ -27,9 +27,41 @@ const char* keyText(Key key) {
       return "Key::Escape";
     case Key::Control:
       return "Key::Control";
-    default:
+    case Key::Tab:
+      return "Key::Tab";
+    case Key::Left:
+      return "Key::Left";
+    case Key::Right:
+      return "Key::Right";
+    case Key::Up:
+      return "Key::Up";
+    case Key::Down:
+      return "Key::Down";
+    case Key::Space:
+      return "Key::Space";
+    case Key::Enter:
+      return "Key::Enter";
+    case Key::M:
+      return "Key::M";
+    case Key::Shift:
+      return "Key::Shift";
+    case Key::Z:
+      return "Key::Z";
+    case Key::Y:
+      return "Key::Y";
+    case Key::C:
+      return "Key::C";
+    case Key::V:
+      return "Key::V";
+    case Key::Other:
       return "Key::Other";
   }
+  return "Key::Other";
+}
+
+// ", 1u" after the key where modifiers are held.
+std::string shiftText(platform::TShiftState shift) {
+  return shift ? ", " + std::to_string(shift) + "u" : std::string();
 }
 
 const char* areaText(PointerArea area) {
@@ -109,10 +141,10 @@ std::string stepText(const Step& step) {
              "}";
     }
     std::string operator()(const KeyDown& e) const {
-      return std::string("KeyDown{") + keyText(e.key) + "}";
+      return std::string("KeyDown{") + keyText(e.key) + shiftText(e.shift) + "}";
     }
     std::string operator()(const KeyUp& e) const {
-      return std::string("KeyUp{") + keyText(e.key) + "}";
+      return std::string("KeyUp{") + keyText(e.key) + shiftText(e.shift) + "}";
     }
     std::string operator()(const CaptureLost&) const { return "CaptureLost{}"; }
     std::string operator()(const Leave&) const { return "Leave{}"; }

@@ -30,6 +30,8 @@ const char* ruleName(Rule rule) {
       return "incremental frame equals a fresh paint";
     case Rule::HomeFrame:
       return "home frame after Grundstellung";
+    case Rule::Focus:
+      return "focus";
   }
   return "?";
 }

@@ -24,6 +24,7 @@ enum class Rule {
   Hint,             // the hint shows only on an edge under the resting pointer, on time
   Frame,            // the frame repainted after the step equals a fresh paint of the board
   HomeFrame,        // after "Grundstellung" the frame is a fresh board's home frame
+  Focus,            // the keyboard focus, its mark and the clicking mode follow the keys
 };
 
 const char* ruleName(Rule rule);

@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
   std::cout << "drags started " << tally.dragsStarted << ", steps taken in a drag "
             << tally.dragSteps << ", pieces moved " << tally.piecesMoved << ", edges turned "
             << tally.flips << ", hints opened " << tally.hintsOpened << ", menu commands "
-            << tally.commands << ", resizes " << tally.resizes << "\n";
+            << tally.commands << ", resizes " << tally.resizes << ", moves and turns by key "
+            << tally.keyboardMoves << ", pieces carried by clicks " << tally.carries << "\n";
   for (std::size_t i = 0; i < settings.scales.size(); ++i)
     std::cout << "scale " << std::setprecision(2) << settings.scales[i]
               << ": device pixels per step repainted " << std::setprecision(0)

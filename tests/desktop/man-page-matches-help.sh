@@ -30,6 +30,16 @@ if [[ -z "$help_options" ]] || [[ "$help_options" != "$man_options" ]]; then
   echo "man page:"; echo "$man_options"
   failed=1
 fi
+# The keys: "  Tab, Shift+Tab   focus the next..." after "Keys on the board:" in --help, the heads
+# of the KEYS section in the man page.
+# A short head shares its line with the text in the man page: the head ends at two spaces.
+help_keys=$(sed -n -E '/^Keys on the board:$/,/^$/s/^  ([^ ]([^ ]| [^ ])*)   +.*$/\1/p' <<<"$help")
+man_keys=$(sed -n -E '/^KEYS$/,/^[A-Z]/s/^       ([^ ]([^ ]| [^ ])*)( {2,}.*)?$/\1/p' <<<"$page")
+if [[ -z "$help_keys" ]] || [[ "$help_keys" != "$man_keys" ]]; then
+  echo "The keys differ. --help:"; echo "$help_keys"
+  echo "man page:"; echo "$man_keys"
+  failed=1
+fi
 footer=$(tail -n 1 <<<"$page")
 if [[ "$footer" != *"avl-board $version"* || "$footer" != *"$date"* ]]; then
   echo "The man page's footer does not show version $version of $date: $footer"; failed=1

@@ -132,6 +132,48 @@ TEST_F(SmallFormTest, MovingMarksTheOldAndTheNewRectangle) {
   EXPECT_FALSE(form.HasInvalidated());
 }
 
+// A mark: a ring of two pixels in its colour with a white line inside, drawn over every control,
+// that follows its control; with none the form paints as it always did.
+TEST_F(SmallFormTest, AMarkIsARingOverEverythingThatFollowsItsControl) {
+  constexpr Rgb kRing{0, 95, 204};
+  paintAll();
+  const FrameBuffer unmarked = frame;
+  form.SetMarks({{block, kRing}});
+  EXPECT_EQ(form.TakeInvalidated(), (std::vector<Rect>{markedArea(block->BoundsRect())}));
+  EXPECT_EQ(markedArea({10, 10, 8, 8}), (Rect{6, 6, 16, 16}));
+  paintAll();
+  EXPECT_EQ(frame.pixel(9, 14), kWhite);  // the white line left of the block
+  EXPECT_EQ(frame.pixel(8, 14), kRing);   // the ring
+  EXPECT_EQ(frame.pixel(7, 14), kRing);
+  EXPECT_EQ(frame.pixel(6, 14), clBtnFace);  // beyond it
+  EXPECT_EQ(frame.pixel(10, 10), kBlue);     // the block itself stays
+  EXPECT_EQ(frame.pixel(18, 13), kWhite);    // over the box that lies above the block
+  EXPECT_EQ(frame.pixel(19, 13), kRing);
+  EXPECT_EQ(frame.pixel(7, 7), kRing);  // the corners are filled
+
+  block->SetLeft(20);
+  EXPECT_EQ(form.TakeInvalidated(),
+            (std::vector<Rect>{markedArea({10, 10, 8, 8}), markedArea({20, 10, 8, 8})}));
+  box->SetLeft(0);  // an unmarked control marks just its rectangles
+  EXPECT_EQ(form.TakeInvalidated(), (std::vector<Rect>{{12, 12, 6, 6}, {0, 12, 6, 6}}));
+  block->SetLeft(10);
+  box->SetLeft(12);
+  form.SetMarks({});
+  EXPECT_EQ(form.TakeInvalidated().size(), 3u) << "the block's moves and the mark's removal";
+  paintAll();
+  EXPECT_EQ(frame, unmarked);
+  form.SetMarks({});
+  EXPECT_FALSE(form.HasInvalidated()) << "the same marks again change nothing";
+}
+
+TEST_F(SmallFormTest, AMarkOnAHiddenControlIsNotDrawn) {
+  paintAll();
+  const FrameBuffer unmarked = frame;
+  form.SetMarks({{hidden, kBlue}});
+  paintAll();
+  EXPECT_EQ(frame, unmarked);
+}
+
 TEST_F(SmallFormTest, NothingClampsAPosition) {
   box->SetLeft(-500);
   box->SetTop(100000);

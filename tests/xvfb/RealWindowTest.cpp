@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include "ProgramRun.h"
 #include "XSession.h"
 #include "support/DesktopEntry.h"
 
@@ -20,6 +22,26 @@ void keep(const QImage& shot, const QRect& window, const QString& name) {
   const QString folder = qEnvironmentVariable("AVL_SCREENSHOT_DIR");
   if (folder.isEmpty()) return;
   shot.copy(window).save(QDir(folder).filePath(name));
+}
+
+// The program's own picture of a layout (--export, the window's own pixels).
+QImage exported(const QString& layout) {
+  const QString file = QDir::temp().filePath(
+      QStringLiteral("avl-keyboard-%1.png").arg(QString(layout).replace(' ', '-')));
+  const ProgramRun run = runProgram({"--export", layout, "-o", file});
+  if (run.exitCode != 0) return {};
+  QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+  QFile::remove(file);
+  return picture;
+}
+
+// The first board pixel where a screenshot's board differs from the picture, or (-1, -1).
+QPoint firstDifference(const QImage& shot, QPoint origin, const QImage& expected) {
+  if (expected.isNull()) return {-2, -2};
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      if (shot.pixel(origin + QPoint(x, y)) != expected.pixel(x, y)) return {x, y};
+  return {-1, -1};
 }
 
 class RealWindowTest : public ::testing::Test {
@@ -174,6 +196,83 @@ TEST_F(RealWindowTest, ChoosesANestedCaseFromTheMenuBar) {
   };
   for (const Pixel& p : pixels) EXPECT_EQ(shot.pixel(origin + p.at), p.colour) << p.what;
   keep(shot, board.outer(), "case-4-3-1.png");
+
+  EXPECT_EQ(board.close(), 0);
+}
+
+// Keyboard only, real key events from start-up: a case from the menu bar, node X carried by the
+// arrows, an edge turned, a refused move; and until Tab the board shows exactly today's pixels.
+TEST_F(RealWindowTest, KeyboardOnlyChoosesACaseCarriesNodeXAndTurnsAnEdge) {
+  // The pointer out of the way, where no edge's hint can open over the board.
+  board.moveTo(board.outer().bottomRight() + QPoint(20, 20));
+  EXPECT_EQ(firstDifference(screenshot(), origin, exported("Grundstellung")), QPoint(-1, -1));
+  // F10 to the menu bar's first entry, on to "Fall 4", whose menu opens on its first entry, down
+  // to "Fall 4.1".
+  board.keys({"F10", "Right", "Right", "Right", "Right", "Down", "Return"});
+  QImage shot = whenShown({500 + 1, 10 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(370 + 1, 160 + 49)), kBlack) << "y at (370, 160): Fall 4.1";
+  EXPECT_EQ(shot.pixel(origin + QPoint(620 + 34, 160 + 30)), qRgb(0, 255, 0))
+      << "x's right subtree h-3 at (620, 160)";
+  // The whole of it, once Qt has painted it all.
+  const QImage fall41 = exported("Fall 4.1");
+  waitUntil([&] { return firstDifference(shot = screenshot(), origin, fall41) == QPoint(-1, -1); },
+            5);
+  EXPECT_EQ(firstDifference(shot, origin, fall41), QPoint(-1, -1))
+      << "no mark, nothing else, before Tab";
+
+  // The palette's 15 pieces come first, then the work area from its top row: x at (500, 10).
+  board.keys(QStringList(16, "Tab"));
+  board.keys(QStringList(22, "shift+Left"));
+  board.keys(QStringList(16, "shift+Down"));
+  board.keys(QStringList(5, "Down"));
+  shot = whenShown({280 + 1, 175 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 + 49)), kBlack) << "X at (280, 175)";
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 48, 175 + 1)), kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(500 + 1, 10 + 49)), kButtonFace) << "x's place is empty";
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 - 3, 175 + 25)), qRgb(0, 95, 204))
+      << "the focus mark left of X";
+  keep(shot, board.outer(), "keyboard-focus.png");
+
+  // Next after X, read from the top: holz3 at (270, 210), leaning left; Space turns it.
+  board.keys({"Tab", "space"});
+  shot = whenShown({270 + 5, 210 + 4}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(270 + 5, 210 + 4)), kBlack) << "upper end now at the left";
+
+  // Back to X, up until a single row of it shows at the top: the next press is refused.
+  board.keys({"shift+Tab"});
+  board.keys(QStringList(23, "shift+Up"));
+  board.keys({"shift+Up", "shift+Up"});
+  shot = whenShown({280 + 1, 175 - 220 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 - 220 + 49)), kBlack)
+      << "X's lowest rows still show at (280, -45)";
+
+  EXPECT_EQ(board.close(), 0);
+}
+
+// Clicking instead of dragging, switched on by its key: a click picks node X up, the piece follows
+// the pointer with no button held, a second click places it; Esc after a first click puts it back.
+TEST_F(RealWindowTest, ClickingInsteadOfDraggingWithRealClicks) {
+  board.moveTo(origin + QPoint(600, 500));
+  board.click(1);  // the board has the keyboard
+  board.keys({"m"});
+  board.moveTo(origin + QPoint(30, 35));
+  board.click(1);
+  for (int step = 1; step <= 5; ++step)
+    board.moveTo(origin + QPoint(30 + step * 54, 35 + step * 33));
+  board.click(1);
+  QImage shot = whenShown({280 + 1, 175 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 + 49)), kBlack) << "X at (280, 175)";
+  EXPECT_EQ(shot.pixel(origin + QPoint(10 + 1, 10 + 49)), kButtonFace) << "its home is empty";
+
+  board.moveTo(origin + QPoint(300, 200));
+  board.click(1);
+  board.moveTo(origin + QPoint(500, 400));
+  shot = whenShown({480 + 1, 375 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(480 + 1, 375 + 49)), kBlack) << "X follows to (480, 375)";
+  board.keys({"Escape"});
+  shot = whenShown({280 + 1, 175 + 49}, kBlack);
+  EXPECT_EQ(shot.pixel(origin + QPoint(280 + 1, 175 + 49)), kBlack) << "Esc puts X back";
+  EXPECT_EQ(shot.pixel(origin + QPoint(480 + 1, 375 + 49)), kButtonFace);
 
   EXPECT_EQ(board.close(), 0);
 }

@@ -19,6 +19,8 @@ const namedKeys = new Map([
   ['y', CoreKey.y],
   ['c', CoreKey.c],
   ['v', CoreKey.v],
+  ['m', CoreKey.m],
+  ['Shift', CoreKey.shift],
 ]);
 
 // Letters by what they carry on the user's keyboard, in either case.
