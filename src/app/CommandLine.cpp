@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/BoardKeys.h"
+#include "app/LayoutCode.h"
 #include "app/Version.h"
 #include "cases/Catalogue.h"
 
@@ -36,7 +38,7 @@ std::string scaleText(double value) {
 }
 
 // The program's own options. A value comes as the next argument or after '='.
-enum class OwnOption { Scale, Export, Output, WorkArea, Help, Version };
+enum class OwnOption { Scale, Layout, Export, Output, WorkArea, Help, Version };
 
 struct OwnOptionName {
   std::string_view name;
@@ -45,13 +47,10 @@ struct OwnOptionName {
 };
 
 constexpr OwnOptionName kOwnOptions[] = {
-    {"--scale", OwnOption::Scale, true},
-    {"--export", OwnOption::Export, true},
-    {"-o", OwnOption::Output, true},
-    {"--output", OwnOption::Output, true},
-    {"--work-area", OwnOption::WorkArea, false},
-    {"--help", OwnOption::Help, false},
-    {"-h", OwnOption::Help, false},
+    {"--scale", OwnOption::Scale, true},      {"--layout", OwnOption::Layout, true},
+    {"--export", OwnOption::Export, true},    {"-o", OwnOption::Output, true},
+    {"--output", OwnOption::Output, true},    {"--work-area", OwnOption::WorkArea, false},
+    {"--help", OwnOption::Help, false},       {"-h", OwnOption::Help, false},
     {"--version", OwnOption::Version, false},
 };
 
@@ -90,6 +89,17 @@ std::string captionList() {
 
 ParsedCommandLine failure(const std::string& message) {
   return {std::nullopt, message};
+}
+
+// The board's keys, as --help lists them.
+std::string keyList() {
+  std::string list;
+  for (const KeyBinding& binding : kBoardKeys) {
+    std::string keys = "  " + std::string(binding.keys);
+    keys.resize(std::max<std::size_t>(keys.size() + 2, 21), ' ');
+    list += keys + std::string(binding.help) + "\n";
+  }
+  return list;
 }
 
 }  // namespace
@@ -167,13 +177,26 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
           options.scale = scale;
           break;
         }
+        case OwnOption::Layout: {
+          const CodeReading read = readCode(value);
+          if (!read.arrangement)
+            return failure(std::string(kProgramName) + ": --layout: " + read.message);
+          options.layoutCode = value;
+          break;
+        }
         case OwnOption::Export: {
-          const auto captions = exportableCaptions();
-          if (std::find(captions.begin(), captions.end(), value) == captions.end())
-            return failure(std::string(kProgramName) + ": no menu command is called '" + value +
-                           "'; --export takes one of " + captionList());
+          if (looksLikeCode(value)) {
+            const CodeReading read = readCode(value);
+            if (!read.arrangement)
+              return failure(std::string(kProgramName) + ": --export: " + read.message);
+          } else {
+            const auto captions = exportableCaptions();
+            if (std::find(captions.begin(), captions.end(), value) == captions.end())
+              return failure(std::string(kProgramName) + ": no menu command is called '" + value +
+                             "'; --export takes one of " + captionList() + ", or a layout code");
+          }
           exportAsked = true;
-          options.exportCaption = value;
+          options.exportLayout = value;
           break;
         }
         case OwnOption::Output:
@@ -220,6 +243,10 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     options.action = Action::ShowVersion;
     return {options, {}};
   }
+  if (exportAsked && !options.layoutCode.empty())
+    return failure(std::string(kProgramName) +
+                   ": --layout is for the window; --export takes the layout code itself" +
+                   tryHelp());
   if (!exportAsked) {
     if (output) return failure(std::string(kProgramName) + ": -o is for --export CASE" + tryHelp());
     if (workArea)
@@ -246,7 +273,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
 
 std::string helpText() {
   const std::string program(kProgramName);
-  return "Usage: " + program + " [--scale S] [toolkit options]\n" +  //
+  return "Usage: " + program + " [--scale S] [--layout CODE] [toolkit options]\n" +  //
          "       " + program + " --export CASE -o FILE [--scale S] [--work-area]\n" + "       " +
          program +
          " --help | --version\n"
@@ -259,9 +286,12 @@ std::string helpText() {
          "  --scale S          draw the board at display scale S, a number from 1 to 4 (such as\n"
          "                     1.5 or 2): large and sharp on a projector; the desktop's own\n"
          "                     settings stay as they are\n"
+         "  --layout CODE      open the window with the arrangement of a layout code: the text\n"
+         "                     that Ctrl+C copies, or the part after '#' of a link to the web\n"
+         "                     page\n"
          "  --export CASE      write a picture of a layout and open no window (no display is\n"
          "                     needed); CASE is a command as the menu shows it, such as\n"
-         "                     \"Fall 4.3.1\" or \"Grundstellung\"\n"
+         "                     \"Fall 4.3.1\" or \"Grundstellung\", or a layout code\n"
          "  -o, --output FILE  the picture that --export writes: FILE ending in .png gives a\n"
          "                     bitmap at the scale of --scale (1 unless given), .svg a drawing\n"
          "  --work-area        with --export: only the work area right of the divider\n"
@@ -272,11 +302,21 @@ std::string helpText() {
          captionList() +
          ".\n"
          "\n"
+         "Keys in the window (not while a piece is dragged):\n" +
+         keyList() +
+         "A layout code holds every piece's place, every edge's direction and the case last\n"
+         "chosen, in at most " +
+         std::to_string(kLongestCode) +
+         " characters; \"Fall 1\" laid out, for one, is\n"
+         "  " +
+         writeCode(arrangementOfCase(cases::kCatalogue.front())).code +
+         "\n"
+         "\n"
          "The window toolkit's own options (-platform, -display, -style and the like) work as\n"
          "usual.\n"
          "\n"
          "Exit status: 0 on success, 1 when a picture cannot be written or no display can be\n"
-         "opened, 2 for a wrong command line.\n";
+         "opened, 2 for a wrong command line (a layout code that cannot be read too).\n";
 }
 
 std::string versionText() {

@@ -132,6 +132,7 @@ void TForm1::Grundstellung() {
 
 void TForm1::MI_GrundstellungClick(TObject*) {
   Grundstellung();
+  chosenCase_ = nullptr;
 }
 
 void TForm1::caseClick(const cases::Case& chosen, TObject*) {
@@ -142,6 +143,7 @@ void TForm1::caseClick(const cases::Case& chosen, TObject*) {
       board::setOrientation(piece, *step.orientation, *holz_links, *holz_rechts);
     board::placePiece(piece, step.left, step.top);
   }
+  chosenCase_ = &chosen;
 }
 
 platform::TNotifyEvent TForm1::menuHandler(std::string_view name) {

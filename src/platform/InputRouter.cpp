@@ -48,6 +48,7 @@ InputRouter::~InputRouter() {
 }
 
 void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
+  const Handled handled(*this);
   buttonsHeld_ = Shift & kButtonFlags;
   // The left button's release went elsewhere: the drag lost the pointer before this move, which
   // then reaches the board as any move does.
@@ -79,6 +80,7 @@ void InputRouter::pointerLeft() {
 }
 
 void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftState Shift) {
+  const Handled handled(*this);
   buttonsHeld_ |= buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
@@ -101,6 +103,7 @@ void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftSt
 }
 
 void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
+  const Handled handled(*this);
   buttonsHeld_ &= ~buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
@@ -114,6 +117,7 @@ void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
 }
 
 bool InputRouter::keyPressed(Key key, TShiftState) {
+  const Handled handled(*this);
   hints_.dismiss();
   if (!drag_.active()) return false;
   switch (key) {
@@ -141,6 +145,7 @@ bool InputRouter::keyPressed(Key key, TShiftState) {
 }
 
 bool InputRouter::keyReleased(Key key, TShiftState) {
+  const Handled handled(*this);
   hints_.dismiss();
   if (!drag_.active()) return false;
   switch (key) {
@@ -169,6 +174,7 @@ bool InputRouter::keyReleased(Key key, TShiftState) {
 }
 
 void InputRouter::captureLost() {
+  const Handled handled(*this);
   pressHeld_ = false;
   drag_.end();
 }

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <functional>
+
 #include "platform/Clock.h"
 #include "platform/DragController.h"
 #include "platform/Form.h"
@@ -57,6 +59,10 @@ class InputRouter {
   // Time has passed: the hint opens or closes when due.
   void tick() { hints_.tick(); }
 
+  // Called once an input that can move a piece or turn an edge has been handled (a move, a
+  // button, a key, a lost capture): whoever keeps track of the board's steps looks then.
+  void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
+
   bool dragging() const { return drag_.active(); }
   // The buttons pressed on the board and not released since, as ssLeft, ssRight and ssMiddle:
   // what a move reports in its shift state while nothing went astray.
@@ -68,6 +74,20 @@ class InputRouter {
   const HintService& hints() const { return hints_; }
 
  private:
+  // Tells whoever asked, when it goes out of scope, that an input has been handled.
+  class Handled {
+   public:
+    explicit Handled(const InputRouter& router) : router_(router) {}
+    ~Handled() {
+      if (router_.afterInput_) router_.afterInput_();
+    }
+    Handled(const Handled&) = delete;
+    Handled& operator=(const Handled&) = delete;
+
+   private:
+    const InputRouter& router_;
+  };
+
   void startDrag(TControl& control);
   TControl* controlAt(Point at) const { return form_.ControlAtPos(at, false); }
 
@@ -78,6 +98,7 @@ class InputRouter {
   TCursor cursor_ = TCursor::crDefault;
   bool pressHeld_ = false;
   TShiftState buttonsHeld_ = 0;
+  std::function<void()> afterInput_;
 };
 
 }  // namespace avl::platform

@@ -105,7 +105,7 @@ TEST_P(AcceptedCommandLine, ReadsAsMeant) {
   const Options& options = *parsed.options;
   EXPECT_EQ(options.action, expected.action);
   EXPECT_EQ(options.scale, expected.scale);
-  EXPECT_EQ(options.exportCaption, expected.caption);
+  EXPECT_EQ(options.exportLayout, expected.caption);
   if (expected.action == Action::Export) {
     EXPECT_EQ(options.outputPath, expected.output);
     EXPECT_EQ(options.format, expected.format);
