@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <map>
 
+#include "app/History.h"
+#include "app/LayoutCode.h"
+
 namespace avl::checker {
 
 namespace {
@@ -62,6 +65,7 @@ ExpectedBoard::ExpectedBoard(const app::TForm1& fresh) {
   }
   leaningLeft_ = fresh.holz_links->Picture();
   leaningRight_ = fresh.holz_rechts->Picture();
+  history_.push_back(arranged());
 }
 
 const platform::TPicture& ExpectedBoard::picture(std::size_t control) const {
@@ -101,16 +105,37 @@ void ExpectedBoard::apply(const Step& step) {
     void operator()(const Press& e) const { board.press(e.button, at); }
     void operator()(const PressOutside& e) const { board.press(e.button, at); }
     void operator()(const Release& e) const { board.release(e.button); }
-    void operator()(const KeyDown& e) const { board.keyDown(e.key); }
+    void operator()(const KeyDown& e) const { board.keyDown(e, historyKeyOf(e)); }
     void operator()(const KeyUp& e) const { board.keyUp(e.key); }
     void operator()(const CaptureLost&) const { board.captureLost(); }
     void operator()(const Leave&) const { board.pointer_.area = PointerArea::Outside; }
     void operator()(const Choose& e) const { board.choose(e.item); }
+    void operator()(const Paste& e) const { board.paste(e.text); }
     void operator()(const OtherInput&) const {}
     void operator()(const Wait&) const {}
     void operator()(const Resize&) const {}
   };
   std::visit(Rules{*this, pointer_}, step);
+  if (hold_ != Hold::Drag) recordStep();
+}
+
+void ExpectedBoard::recordStep() {
+  const Arranged now = arranged();
+  if (now == history_[current_]) return;
+  history_.resize(current_ + 1);
+  history_.push_back(now);
+  if (history_.size() > app::History::kMostUndoSteps + 1) {
+    history_.pop_front();
+    dropped_ = true;
+  }
+  current_ = history_.size() - 1;
+  ++recorded_;
+}
+
+void ExpectedBoard::arrange(const Arranged& to) {
+  corner_ = to.corner;
+  tag_ = to.tag;
+  chosen_ = to.chosen;
 }
 
 void ExpectedBoard::move(const PointerPosition& to) {
@@ -152,10 +177,15 @@ void ExpectedBoard::release(Button button) {
   if (hold_ == Hold::Press && button == Button::Left) hold_ = Hold::Nothing;
 }
 
-void ExpectedBoard::keyDown(Key key) {
-  if (hold_ != Hold::Drag) return;
-  if (key == Key::Escape) endDrag();
-  if (key == Key::Control) dragStep(dragAt_);
+void ExpectedBoard::keyDown(const KeyDown& key, HistoryKey history) {
+  if (hold_ != Hold::Drag) {
+    if (history == HistoryKey::Undo && current_ > 0) arrange(history_[--current_]);
+    if (history == HistoryKey::Redo && current_ + 1 < history_.size())
+      arrange(history_[++current_]);
+    return;
+  }
+  if (key.key == Key::Escape) endDrag();
+  if (key.key == Key::Control) dragStep(dragAt_);
 }
 
 void ExpectedBoard::keyUp(Key key) {
@@ -171,6 +201,22 @@ void ExpectedBoard::choose(std::string_view item) {
   const Layout& layout = layoutAfter(item);
   corner_ = layout.corner;
   tag_ = layout.tag;
+  chosen_ = cases::caseOfItem(item);
+}
+
+// A layout code lays out its arrangement whole, unless a drag runs; other text does nothing.
+void ExpectedBoard::paste(const std::string& text) {
+  if (hold_ == Hold::Drag) return;
+  const std::optional<std::string_view> code = app::codeInText(text);
+  if (!code) return;
+  const app::CodeReading read = app::readCode(*code);
+  if (!read.arrangement) return;
+  for (std::size_t i = 0; i < app::kPieceCount; ++i)
+    corner_[board::stackingIndex(board::kHomeLayout[i].piece)] = read.arrangement->corners[i];
+  for (std::size_t e = 0; e < app::kEdgeCount; ++e)
+    tag_[board::stackingIndex(board::kHomeLayout[app::kEdgePlaces[e]].piece)] =
+        (read.arrangement->edgesLeaningRight >> e) & 1u ? 1 : -1;
+  chosen_ = read.arrangement->chosen;
 }
 
 void ExpectedBoard::beginDrag(int piece, const PointerPosition& at) {

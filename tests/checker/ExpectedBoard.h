@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string_view>
 
 #include "app/Unit1.h"
@@ -24,7 +25,11 @@ enum class Hold { Nothing, Press, Drag };
 // piece at the pointer minus the grab point wherever a piece or the form accepts it), of turning
 // edges (a right or middle press on an edge), of the grab point (moves over a piece while nothing
 // holds the pointer) and of the layouts (a command puts every piece where it puts it on a fresh
-// board, whatever came before).
+// board, whatever came before), of the case last chosen (a case command records it,
+// "Grundstellung" clears it), of pasted layout codes, and of the history: whenever no drag runs
+// and the board differs from the last arrangement recorded, that is a step; Ctrl+Z goes back one,
+// Ctrl+Shift+Z or Ctrl+Y forth one, never during a drag; a new step drops what could be redone,
+// and at most the last kMostUndoSteps are kept.
 class ExpectedBoard {
  public:
   // Stacking indices stand for controls; these two for what is no control.
@@ -47,6 +52,14 @@ class ExpectedBoard {
   // The last pointer position reported; outside after the pointer left the board.
   const platform::PointerPosition& pointer() const { return pointer_; }
 
+  const cases::Case* chosen() const { return chosen_; }
+  std::size_t undoSteps() const { return current_; }
+  std::size_t redoSteps() const { return history_.size() - 1 - current_; }
+  // Back at the arrangement the board started with: every step undone, none dropped.
+  bool atStart() const { return current_ == 0 && !dropped_; }
+  // How many steps have been recorded so far: the newest arrangement changes with it.
+  std::size_t recorded() const { return recorded_; }
+
   // The topmost visible and enabled control whose rectangle holds the point, by the expected
   // layout; kBareForm where none does.
   int controlAt(platform::Point at) const;
@@ -60,10 +73,21 @@ class ExpectedBoard {
   void move(const platform::PointerPosition& to);
   void press(Button button, const platform::PointerPosition& at);
   void release(Button button);
-  void keyDown(Key key);
+  void keyDown(const KeyDown& key, HistoryKey history);
   void keyUp(Key key);
   void captureLost();
   void choose(std::string_view item);
+  void paste(const std::string& text);
+  // The history's part of a step.
+  struct Arranged {
+    std::array<platform::Point, board::kControlCount> corner;
+    std::array<int, board::kControlCount> tag;
+    const cases::Case* chosen;
+    bool operator==(const Arranged&) const = default;
+  };
+  Arranged arranged() const { return {corner_, tag_, chosen_}; }
+  void arrange(const Arranged& to);
+  void recordStep();
 
   void beginDrag(int piece, const platform::PointerPosition& at);
   void dragStep(const platform::PointerPosition& to);
@@ -87,6 +111,11 @@ class ExpectedBoard {
   platform::TCursor cursor_ = platform::TCursor::crDefault;
   platform::TCursor cursorAtStart_ = platform::TCursor::crDefault;
   platform::PointerPosition pointer_{{0, 0}, PointerArea::Outside};
+  const cases::Case* chosen_ = nullptr;
+  std::deque<Arranged> history_;
+  std::size_t current_ = 0;
+  bool dropped_ = false;
+  std::size_t recorded_ = 0;
 };
 
 }  // namespace avl::checker

@@ -27,6 +27,14 @@ const char* keyText(Key key) {
       return "Key::Escape";
     case Key::Control:
       return "Key::Control";
+    case Key::Z:
+      return "Key::Z";
+    case Key::Y:
+      return "Key::Y";
+    case Key::C:
+      return "Key::C";
+    case Key::V:
+      return "Key::V";
     default:
       return "Key::Other";
   }
@@ -74,10 +82,31 @@ std::string stepList(const Script& script, std::string_view indent) {
 std::string quoted(std::string_view name) {
   std::string text = "\"";
   for (const char c : name) {
+    if (c == '\n') {
+      text += "\\n";
+      continue;
+    }
     if (c == '"' || c == '\\') text += '\\';
     text += c;
   }
   return text + "\"";
+}
+
+// A key with the modifiers held, as a table writes it: "Key::Z, platform::ssCtrl".
+std::string keyWithShift(Key key, platform::TShiftState shift) {
+  std::string text = keyText(key);
+  const std::pair<platform::TShiftFlag, const char*> flags[] = {
+      {platform::ssShift, "platform::ssShift"},
+      {platform::ssAlt, "platform::ssAlt"},
+      {platform::ssCtrl, "platform::ssCtrl"}};
+  bool first = true;
+  for (const auto& [flag, name] : flags) {
+    if (!(shift & flag)) continue;
+    text += first ? ", " : " | ";
+    text += name;
+    first = false;
+  }
+  return text;
 }
 
 }  // namespace
@@ -109,10 +138,10 @@ std::string stepText(const Step& step) {
              "}";
     }
     std::string operator()(const KeyDown& e) const {
-      return std::string("KeyDown{") + keyText(e.key) + "}";
+      return "KeyDown{" + keyWithShift(e.key, e.shift) + "}";
     }
     std::string operator()(const KeyUp& e) const {
-      return std::string("KeyUp{") + keyText(e.key) + "}";
+      return "KeyUp{" + keyWithShift(e.key, e.shift) + "}";
     }
     std::string operator()(const CaptureLost&) const { return "CaptureLost{}"; }
     std::string operator()(const Leave&) const { return "Leave{}"; }
@@ -126,6 +155,7 @@ std::string stepText(const Step& step) {
     std::string operator()(const Resize& e) const {
       return "Resize{" + std::to_string(e.width) + ", " + std::to_string(e.height) + "}";
     }
+    std::string operator()(const Paste& e) const { return "Paste{" + quoted(e.text) + "}"; }
   };
   return std::visit(Text{}, step);
 }
@@ -138,7 +168,8 @@ bool fitsDragScripts(const Script& script) {
   for (const Step& step : script)
     if (std::holds_alternative<PressOutside>(step) || std::holds_alternative<OtherInput>(step) ||
         std::holds_alternative<Wait>(step) || std::holds_alternative<Choose>(step) ||
-        std::holds_alternative<Resize>(step))
+        std::holds_alternative<Resize>(step) || std::holds_alternative<Paste>(step) ||
+        historyKeyOf(step) != HistoryKey::None)
       return false;
   return true;
 }

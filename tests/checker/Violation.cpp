@@ -30,6 +30,10 @@ const char* ruleName(Rule rule) {
       return "incremental frame equals a fresh paint";
     case Rule::HomeFrame:
       return "home frame after Grundstellung";
+    case Rule::History:
+      return "history";
+    case Rule::HistoryFrame:
+      return "frames of the history's ends";
   }
   return "?";
 }

@@ -24,6 +24,8 @@ enum class Rule {
   Hint,             // the hint shows only on an edge under the resting pointer, on time
   Frame,            // the frame repainted after the step equals a fresh paint of the board
   HomeFrame,        // after "Grundstellung" the frame is a fresh board's home frame
+  History,          // the case last chosen, and the steps that can be undone and redone
+  HistoryFrame,     // every step undone gives the start frame, all redone again the end frame
 };
 
 const char* ruleName(Rule rule);
