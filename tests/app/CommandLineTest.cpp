@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LayoutCode.h"
 #include "app/Version.h"
+#include "cases/Catalogue.h"
 
 namespace avl::app {
 namespace {
@@ -152,6 +154,22 @@ const Refused kRefused[] = {
     {"noExtension", {"--export", "Fall 1", "-o", "picture"}, "must end in .png or .svg"},
     {"flagWithValue", {"--work-area=yes"}, "'--work-area' takes no value"},
     {"toolkitOptionWithoutValue", {"-platform"}, "option '-platform' needs a value"},
+    {"layoutWithoutValue", {"--layout"}, "option '--layout' needs a value"},
+    {"layoutThatIsACaption",
+     {"--layout", "Fall 1"},
+     "--layout: „Fall 1“ ist kein Layout-Code: Ein Layout-Code beginnt mit „avl1.“."},
+    {"layoutCutShort",
+     {"--layout=avl1.AAAAAAB"},
+     "--layout: Der Layout-Code ist 12 Zeichen lang, sollte aber 17 Zeichen lang sein"},
+    {"exportOfABrokenCode",
+     {"--export", "avl1.SAAAAAA", "-o", "a.png"},
+     "--export: Der Layout-Code nennt einen Fall, den es nicht gibt (Nummer 18)."},
+    {"exportOfACodeOfAnotherVersion",
+     {"--export", "avl2.AAAAAAA", "-o", "a.svg"},
+     "--export: Dieser Layout-Code stammt aus einer anderen Version"},
+    {"layoutBesideExport",
+     {"--layout", "avl1.AAAAAAA", "--export", "Fall 1", "-o", "a.png"},
+     "--layout is for the window; --export takes the layout code itself"},
 };
 
 void PrintTo(const Refused& refused, std::ostream* os) {
@@ -171,6 +189,26 @@ TEST_P(RefusedCommandLine, SaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedCommandLine, ::testing::ValuesIn(kRefused),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST(CommandLine, LayoutAndExportTakeALayoutCode) {
+  const std::string code = writeCode(arrangementOfCase(*cases::caseOfItem("Fall4331"))).code;
+  ParsedCommandLine parsed = parse({"--layout", code, "--scale", "2"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::OpenWindow);
+  EXPECT_EQ(parsed.options->layoutCode, code);
+  EXPECT_EQ(parsed.options->scale, 2.0);
+
+  parsed = parse({"--export", code, "-o", "case.svg", "--work-area"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::Export);
+  EXPECT_EQ(parsed.options->exportLayout, code);
+  EXPECT_EQ(parsed.options->format, Format::Svg);
+  EXPECT_TRUE(parsed.options->layoutCode.empty());
+
+  parsed = parse({});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_TRUE(parsed.options->layoutCode.empty()) << "the home layout unless asked";
+}
+
 TEST(CommandLine, AnUnknownCaseListsTheValidOnes) {
   const ParsedCommandLine parsed = parse({"--export", "Fall 9", "-o", "a.png"});
   for (std::string_view caption : exportableCaptions())
@@ -187,8 +225,12 @@ TEST(CommandLine, EveryMenuCommandCanBeExportedAndNoSubmenu) {
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
   const std::string help = helpText();
   for (const char* option : {"--scale", "--export", "-o, --output", "--work-area", "--help",
-                             "--version", "Fall 4.3.1", "Grundstellung"})
+                             "--version", "Fall 4.3.1", "Grundstellung", "--layout CODE", "Ctrl+Z",
+                             "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "142"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
+  // The example code is the one "Fall 1" has.
+  EXPECT_NE(help.find("\n  " + writeCode(arrangementOfCase(cases::kCatalogue.front())).code + "\n"),
+            std::string::npos);
   EXPECT_EQ(versionText(), "avl-board " + std::string(kVersion) + "\n");
   EXPECT_FALSE(kVersion.empty());
 }

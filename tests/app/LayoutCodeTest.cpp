@@ -102,6 +102,13 @@ TEST(LayoutCode, HandWrittenCodesReadAsTheFormatSays) {
   EXPECT_EQ(board::kHomeLayout[kPieceCount - 1].piece, board::ControlId::baumh_3_4);
 }
 
+// The example that the README, the man page and --help give.
+TEST(LayoutCode, TheExampleInTheDocumentationIsFall1) {
+  EXPECT_EQ(writtenCode(arrangementOfCase(cases::kCatalogue.front())),
+            "avl1.BCAEQwJC-gQKDEwQKCyAQ8DEwQ8CrwSgDMQSg");
+  EXPECT_EQ(cases::kCatalogue.front().caption, "Fall 1");
+}
+
 TEST(LayoutCode, TheLongestCodeHasEveryPieceMovedToTheEdgesOfTheRange) {
   Arrangement far = homeArrangement();
   for (std::size_t i = 0; i < kPieceCount; ++i)
