@@ -67,9 +67,13 @@ Arrangement arrangementOf(const TForm1& form) {
 }
 
 void layOut(TForm1& form, const Arrangement& arrangement) {
-  for (std::size_t i = 0; i < kPieceCount; ++i)
-    board::placePiece(board::control(form, board::kHomeLayout[i].piece), arrangement.corners[i].x,
-                      arrangement.corners[i].y);
+  for (std::size_t i = 0; i < kPieceCount; ++i) {
+    // Straight to its place in one move: only its old and its new rectangle need repainting, not
+    // the corner between that placing Left, then Top would pass.
+    platform::TControl& piece = board::control(form, board::kHomeLayout[i].piece);
+    piece.SetBounds(arrangement.corners[i].x, arrangement.corners[i].y, piece.Width(),
+                    piece.Height());
+  }
   for (std::size_t e = 0; e < kEdgeCount; ++e) {
     platform::TImage& edge = board::image(form, board::kHomeLayout[kEdgePlaces[e]].piece);
     const auto wanted = (arrangement.edgesLeaningRight & edgeBit(e)) != 0

@@ -64,8 +64,8 @@ Arrangement arrangementOfCase(const cases::Case& chosen);
 Arrangement arrangementOf(const TForm1& form);
 
 // Puts the board into the arrangement. Only what differs is touched: a piece that already lies
-// where it should is neither moved nor repainted, an edge that already leans the right way keeps
-// its picture.
+// where it should is neither moved nor repainted, one that moves goes there in one move, and an
+// edge that already leans the right way keeps its picture.
 void layOut(TForm1& form, const Arrangement& arrangement);
 
 }  // namespace avl::app

@@ -341,8 +341,8 @@ TEST_F(HistoryTest, HoldsAThousandStepsAndDropsTheOldestBeyond) {
   EXPECT_FALSE(board.redo());
 }
 
-// Undo touches only what the step changed: nothing else is repainted. Like a drag's step it
-// places the piece by its Left, then its Top, so the corner between is marked too.
+// Undo touches only what the step changed, and moves a piece straight back: nothing is repainted
+// but its new and its old rectangle.
 TEST_F(HistoryTest, UndoRepaintsOnlyWhatTheStepChanged) {
   choose("Fall4331");
   board.resizeClient(900, 680);
@@ -351,15 +351,14 @@ TEST_F(HistoryTest, UndoRepaintsOnlyWhatTheStepChanged) {
   board.repaint();
   ASSERT_TRUE(board.undo());
   const platform::Rect was{700, 500, 50, 51};
-  const platform::Rect between{500, 500, 50, 51};
   const platform::Rect is{500, 10, 50, 51};
   std::int64_t pixels = 0;
   for (const platform::Rect& area : board.takeChangedAreas()) {
-    EXPECT_TRUE(was.contains(area) || between.contains(area) || is.contains(area))
+    EXPECT_TRUE(was.contains(area) || is.contains(area))
         << area.left << "," << area.top << " " << area.width << "x" << area.height;
     pixels += std::int64_t{area.width} * area.height;
   }
-  EXPECT_EQ(pixels, 3 * 50 * 51) << "node x's places, each once";
+  EXPECT_EQ(pixels, 2 * 50 * 51) << "node x's two places, each once";
 }
 
 TEST_F(HistoryTest, OpeningACodeStartsTheHistoryThere) {
