@@ -215,7 +215,7 @@ void ExpectedBoard::paste(const std::string& text) {
     corner_[board::stackingIndex(board::kHomeLayout[i].piece)] = read.arrangement->corners[i];
   for (std::size_t e = 0; e < app::kEdgeCount; ++e)
     tag_[board::stackingIndex(board::kHomeLayout[app::kEdgePlaces[e]].piece)] =
-        (read.arrangement->edgesLeaningRight >> e) & 1u ? 1 : -1;
+        (read.arrangement->edgesLeaningRight & (1u << e)) != 0 ? 1 : -1;
   chosen_ = read.arrangement->chosen;
 }
 
