@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/LayoutCode.h"
 #include "art/Bmp.h"
 #include "art/Outlines.h"
 #include "art/StoredPictures.h"
 #include "board/ControlId.h"
+#include "cases/Catalogue.h"
 #include "platform/Clock.h"
 #include "platform/Sprite.h"
 #include "text/LanguageChoice.h"
@@ -143,6 +145,73 @@ void BM_CaseCommandWithRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CaseCommandWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
+
+// Two cases in turn, each command with the repaint that shows it: the measure for laying out a
+// layout code, below.
+void BM_CaseCommandsInTurnWithRepaint(benchmark::State& state) {
+  ShownBoard shown(scaleOf(state));
+  Application& board = shown.board;
+  avl::platform::TMenuItem* const commands[] = {board.form().Fall5331, board.form().Fall4331};
+  int turn = 0;
+  for (auto _ : state) {
+    board.choose(*commands[turn++ % 2]);
+    benchmark::DoNotOptimize(board.repaint());
+  }
+}
+BENCHMARK(BM_CaseCommandsInTurnWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
+
+// The codes of the same two cases in turn, pasted as Ctrl+V pastes them: read, laid out as one
+// step of the history, repainted.
+void BM_LayoutCodesInTurnWithRepaint(benchmark::State& state) {
+  ShownBoard shown(scaleOf(state));
+  Application& board = shown.board;
+  const std::string codes[] = {
+      avl::app::writeCode(avl::app::arrangementOfCase(*avl::cases::caseOfItem("Fall5331"))).code,
+      avl::app::writeCode(avl::app::arrangementOfCase(*avl::cases::caseOfItem("Fall4331"))).code};
+  int turn = 0;
+  for (auto _ : state) {
+    if (board.paste(codes[turn++ % 2]).what != avl::app::Pasted::LaidOut)
+      state.SkipWithError("the code was not laid out");
+    benchmark::DoNotOptimize(board.repaint());
+  }
+}
+BENCHMARK(BM_LayoutCodesInTurnWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
+
+// Reading the longest code there is: every piece moved.
+void BM_ReadLongestLayoutCode(benchmark::State& state) {
+  avl::app::Arrangement far = avl::app::homeArrangement();
+  for (std::size_t i = 0; i < avl::app::kPieceCount; ++i)
+    far.corners[i] = {300 + static_cast<int>(i), 200};
+  const std::string code = avl::app::writeCode(far).code;
+  for (auto _ : state) benchmark::DoNotOptimize(avl::app::readCode(code));
+  state.counters["characters"] = static_cast<double>(code.size());
+}
+BENCHMARK(BM_ReadLongestLayoutCode)->Unit(benchmark::kMicrosecond);
+
+// Undo of one step, a drag of a triangle across the work area, with the repaint that shows it;
+// redo in turn, so that every round has a step to take back. The measure is a drag step (the
+// same triangle, in the work area too).
+void BM_UndoStepWithRepaint(benchmark::State& state) {
+  ShownBoard shown(scaleOf(state));
+  Application& board = shown.board;
+  auto& input = board.input();
+  const auto drag = [&](avl::platform::Point from, avl::platform::Point to) {
+    input.pointerMoved({from}, 0);
+    input.buttonPressed(avl::platform::Button::Left, {from}, 0);
+    input.pointerMoved({to, PointerArea::Client}, avl::platform::ssLeft);
+    input.buttonReleased(avl::platform::Button::Left, {to});
+  };
+  drag({120, 330}, {300, 150});  // a green triangle from the palette into the work area
+  drag({300, 150}, {600, 400});  // the step taken back and forth
+  board.repaint();
+  bool back = true;
+  for (auto _ : state) {
+    if (!(back ? board.undo() : board.redo())) state.SkipWithError("nothing to undo or redo");
+    back = !back;
+    benchmark::DoNotOptimize(board.repaint());
+  }
+}
+BENCHMARK(BM_UndoStepWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond);
 
 // Repainting the whole client area, as after a resize or an uncovering.
 void BM_FullRepaint(benchmark::State& state) {

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the licence lines and the formatting, then builds and runs
 # every test: in the debug build, with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# built by clang; then the web page, the core's tests under node and the browser suite in
-# Chromium, Firefox and WebKitGTK; then clang-tidy over the clang build's sources. Warnings are
-# errors. Last it builds the Debian package, checks it with lintian, installs it, starts it from
-# its menu entry and purges it.
+# built by clang; then a minute of fuzzing the layout code's reader; then the web page, the core's
+# tests under node and the browser suite in Chromium, Firefox and WebKitGTK; then clang-tidy over
+# the clang build's sources. Warnings are errors. Last it builds the Debian package, checks it
+# with lintian, installs it, starts it from its menu entry and purges it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,8 @@ for preset in debug asan clang; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+echo "== fuzz"
+scripts/fuzz.sh 60
 echo "== web"
 web_started=$SECONDS
 scripts/web.sh test

@@ -3,7 +3,9 @@
 #include "app/Application.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "app/Snapshot.h"
 #include "board/Board.h"
 #include "board/StoredDescription.h"
 #include "interaction/Flip.h"
@@ -26,28 +28,161 @@ bool isArrow(Key key) {
 
 }  // namespace
 
-Application::Application(const platform::Clock& clock) : input_(form_, clock) {}
+// A key is handled here as a whole: the steps it leaves are taken once it is done, not when the
+// router is through with it, since an arrow press continues a keyboard run that the router
+// alone would see ended.
+class Application::KeyHandling {
+ public:
+  explicit KeyHandling(Application& board) : board_(board) { board_.handlingKey_ = true; }
+  ~KeyHandling() {
+    board_.handlingKey_ = false;
+    board_.takeStep();
+    board_.showMarks();
+  }
+  KeyHandling(const KeyHandling&) = delete;
+  KeyHandling& operator=(const KeyHandling&) = delete;
+
+ private:
+  Application& board_;
+};
+
+Application::Application(const platform::Clock& clock) : input_(form_, clock) {
+  // A key decides itself whether it ends a keyboard run (keyPressed, keyReleased).
+  input_.setBeforeInput([this] {
+    if (!handlingKey_) closeRun();
+  });
+  input_.setAfterInput([this] { takeStep(); });
+}
 
 bool Application::keyPressed(Key key, platform::TShiftState Shift) {
+  const KeyHandling handling(*this);
+  // Arrows without Ctrl or Alt, and Shift on the way to them, go on with a keyboard run.
+  const bool continuesRun =
+      (isArrow(key) && !(Shift & (platform::ssCtrl | platform::ssAlt))) || key == Key::Shift;
+  if (!continuesRun) closeRun();
   const std::optional<KeyboardRun> runBefore = keyboardRun();
   // A run that other input ended stays ended.
   if (!runBefore) endRun();
-  const bool taken = input_.keyPressed(key, Shift);
-  bool took = taken;
-  if (!taken && boardFocused_ && !input_.dragging() && !input_.holdsPointer())
-    took = boardKey(key, Shift);
+  bool took = input_.keyPressed(key, Shift);
+  // During a drag the board's commands and keys wait: Ctrl has already repeated the drag's step.
+  if (!took && !input_.dragging()) {
+    if (const std::optional<BoardCommand> command = commandOfKey(key, Shift)) {
+      run(*command);
+      took = true;
+    } else if (boardFocused_ && !input_.holdsPointer()) {
+      took = boardKey(key, Shift);
+    }
+  }
   // Shift by itself, pressed on the way to Shift+arrow, is no other input.
   if (runBefore && key == Key::Shift) inputsAtRun_ = input_.inputsSeen();
-  showMarks();
   return took;
 }
 
+void Application::run(BoardCommand command) {
+  switch (command) {
+    case BoardCommand::Undo:
+      undo();
+      return;
+    case BoardCommand::Redo:
+      redo();
+      return;
+    case BoardCommand::Copy:
+      clipboardRequest_ = ClipboardRequest::Copy;
+      return;
+    case BoardCommand::Paste:
+      clipboardRequest_ = ClipboardRequest::Paste;
+      return;
+  }
+}
+
+// The one place that says when the board may take a step. Input that leaves something open
+// keeps it from rest: a drag (or a piece carried by clicks), and a run of arrow presses, which
+// is one step however many presses it has.
+bool Application::atRest() const {
+  return !input_.dragging() && !keyboardRun();
+}
+
+void Application::takeStep() {
+  if (!handlingKey_ && atRest()) history_.record(arrangementOf(form_));
+}
+
+void Application::closeRun() {
+  const bool open = keyboardRun().has_value();
+  endRun();
+  if (open && !input_.dragging()) history_.record(arrangementOf(form_));
+}
+
+bool Application::undo() {
+  closeRun();
+  if (input_.dragging()) return false;
+  takeStep();
+  const Arrangement* back = history_.undo();
+  if (!back) return false;
+  layOut(form_, *back);
+  showMarks();
+  return true;
+}
+
+bool Application::redo() {
+  closeRun();
+  if (input_.dragging()) return false;
+  takeStep();
+  const Arrangement* forth = history_.redo();
+  if (!forth) return false;
+  layOut(form_, *forth);
+  showMarks();
+  return true;
+}
+
+std::string Application::openWith(std::string_view code) {
+  CodeReading read = readCode(code);
+  if (!read.arrangement) return std::move(read.message);
+  closeRun();
+  layOut(form_, *read.arrangement);
+  history_.restart(arrangementOf(form_));
+  return {};
+}
+
+PasteOutcome Application::paste(std::string_view text) {
+  if (input_.dragging()) return {};
+  const std::optional<std::string_view> code = codeInText(text);
+  if (!code) return {};
+  CodeReading read = readCode(*code);
+  if (!read.arrangement) {
+    announce(read.message);
+    return {Pasted::Refused, std::move(read.message)};
+  }
+  closeRun();
+  takeStep();
+  layOut(form_, *read.arrangement);
+  takeStep();
+  showMarks();
+  return {Pasted::LaidOut, {}};
+}
+
+ClipboardRequest Application::takeClipboardRequest() {
+  return std::exchange(clipboardRequest_, ClipboardRequest::None);
+}
+
+BoardCopy Application::copy() const {
+  CodeWriting written = layoutCode();
+  BoardCopy copied;
+  copied.picture = pictureOf(form_, scale_, kLayoutArea);
+  copied.drawing = drawingOf(form_, scale_.factor(), kLayoutArea,
+                             written.code.empty() ? form_.Caption : written.code);
+  copied.code = std::move(written.code);
+  copied.message = std::move(written.message);
+  return copied;
+}
+}
+
 bool Application::keyReleased(Key key, platform::TShiftState Shift) {
+  const KeyHandling handling(*this);
+  if (!isArrow(key) && key != Key::Shift) closeRun();
   const std::optional<KeyboardRun> runBefore = keyboardRun();
   if (!runBefore) endRun();
   const bool taken = input_.keyReleased(key, Shift);
   if (runBefore && (isArrow(key) || key == Key::Shift)) inputsAtRun_ = input_.inputsSeen();
-  showMarks();
   return taken;
 }
 
@@ -119,7 +254,7 @@ void Application::moveFocus(bool backwards) {
 }
 
 void Application::setFocus(std::optional<board::ControlId> piece) {
-  if (piece != focused_) endRun();
+  if (piece != focused_) closeRun();
   focused_ = piece;
 }
 
@@ -152,15 +287,18 @@ std::optional<Application::KeyboardRun> Application::keyboardRun() const {
 
 void Application::choose(platform::TMenuItem& item) {
   input_.putBack();
-  endRun();
+  closeRun();
+  takeStep();
   item.Click();
+  takeStep();
   announce(text::fill(text::tr("{0} ausgelegt"), {item.Caption}));
   showMarks();
 }
 
 void Application::setBoardFocused(bool focused) {
-  if (!focused) endRun();
+  if (!focused) closeRun();
   boardFocused_ = focused;
+  takeStep();
   showMarks();
 }
 
@@ -169,11 +307,13 @@ void Application::focusPiece(board::ControlId piece) {
   setFocus(piece);
   keyboardUsed_ = true;
   pressesAtKeyboardUse_ = input_.pressesSeen();
+  takeStep();
   showMarks();
 }
 
 void Application::clearFocus() {
   setFocus(std::nullopt);
+  takeStep();
   showMarks();
 }
 
@@ -197,6 +337,7 @@ void Application::announce(std::string message) {
 
 void Application::setClickToMove(bool on) {
   input_.setClickToMove(on);
+  takeStep();
   announce(std::string(on ? text::tr("Klicken statt Ziehen: an")
                           : text::tr("Klicken statt Ziehen: aus")));
   showMarks();

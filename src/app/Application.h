@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/Arrangement.h"
+#include "app/BoardKeys.h"
+#include "app/History.h"
+#include "app/LayoutCode.h"
 #include "app/PieceAccess.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
@@ -14,6 +19,30 @@
 #include "platform/InputRouter.h"
 
 namespace avl::app {
+
+// What the board asks of the host's clipboard after a key.
+enum class ClipboardRequest { None, Copy, Paste };
+
+// The board as Ctrl+C puts it on the clipboard: the layout area as a picture at the screen's
+// scale and as a drawing, and its layout code.
+struct BoardCopy {
+  platform::FrameBuffer picture;
+  std::string drawing;  // SVG
+  std::string code;     // empty when the board has none; then the message says why
+  std::string message;
+};
+
+// What a paste did.
+enum class Pasted {
+  Nothing,  // the text holds no layout code, or a drag runs: nothing happens
+  LaidOut,  // the code's arrangement is on the board, as one step
+  Refused,  // the text means to be a code but is none: the board stays as it was
+};
+
+struct PasteOutcome {
+  Pasted what = Pasted::Nothing;
+  std::string message;  // why it was refused, in the board's language
+};
 
 // The running board as a window system sees it: the form Form1, created with the home layout
 // in place, the input that reaches its controls, and the frame of its client area. Handlers change
@@ -80,7 +109,9 @@ class Application {
   // | M                     | clicking instead of dragging, on or off                       |
   //
   // While the pointer is held (a drag, a press) or a piece is carried, these do nothing. Keys
-  // with Ctrl or Alt are never the board's own.
+  // with Ctrl or Alt are never the board's own. The board's commands (kBoardKeys: undo, redo,
+  // the clipboard) work whatever has the keyboard, but not while a drag runs; Ctrl+C and Ctrl+V
+  // leave a request for the host's clipboard (takeClipboardRequest).
   bool keyPressed(platform::Key key, platform::TShiftState Shift);
   bool keyReleased(platform::Key key, platform::TShiftState Shift);
 
@@ -129,9 +160,43 @@ class Application {
   void setClickToMove(bool on);
   bool clickToMove() const { return input_.clickToMove(); }
 
+  // Undo and redo of the board's steps. A step is taken whenever the board comes to rest (no
+  // drag runs) in an arrangement other than the last one recorded: a drag that moved its piece
+  // (also one that Esc or a lost capture ended), a turned edge, a case, "Grundstellung", a pasted
+  // code, a run of arrow presses on one piece. Whether the board went back (or forth); never
+  // while a drag runs.
+  bool undo();
+  bool redo();
+  const History& history() const { return history_; }
+
+  // The case last chosen: nullptr after "Grundstellung" or when none was.
+  const cases::Case* chosenCase() const { return form_.chosenCase(); }
+
+  // The board's arrangement now and its layout code (or why it has none).
+  Arrangement arrangement() const { return arrangementOf(form_); }
+  CodeWriting layoutCode() const { return writeCode(arrangement()); }
+
+  // Starts from a layout code (given on the command line or in a link): the board takes its
+  // arrangement, and the history starts there. The message when the code cannot be read; the
+  // board is then unchanged.
+  std::string openWith(std::string_view code);
+
+  // Text from the clipboard: a layout code in it is laid out, as one step. Other text does
+  // nothing.
+  PasteOutcome paste(std::string_view text);
+
+  // What Ctrl+C or Ctrl+V asked of the host since the last call; the host then puts copy() on
+  // its clipboard, or hands the clipboard's text to paste().
+  ClipboardRequest takeClipboardRequest();
+  // The board for the clipboard, at the current scale.
+  BoardCopy copy() const;
+
  private:
   // Ends a keyboard run as other input does.
   void endRun() { run_.reset(); }
+  // Ends a keyboard run before the input that ends it is handled: the run is a step of its own,
+  // whatever that input then changes.
+  void closeRun();
   void moveFocus(bool backwards);
   void setFocus(std::optional<board::ControlId> piece);
   void moveFocused(int dx, int dy);
@@ -139,14 +204,25 @@ class Application {
   bool boardKey(platform::Key key, platform::TShiftState Shift);
   // The focus mark where it must be: set on the form, which repaints what changed.
   void showMarks();
+  // Whether the board is at rest, so that what it shows can be a step: no drag runs and no
+  // keyboard run is open.
+  bool atRest() const;
+  // Records the arrangement as a step if the board is at rest and it changed.
+  void takeStep();
+  class KeyHandling;
+  void run(BoardCommand command);
 
   TForm1 form_;
+  History history_{arrangementOf(form_)};
+  ClipboardRequest clipboardRequest_ = ClipboardRequest::None;
   platform::InputRouter input_;
   bool boardFocused_ = false;
   std::optional<board::ControlId> focused_;
   bool keyboardUsed_ = false;
   std::uint64_t pressesAtKeyboardUse_ = 0;
   std::optional<KeyboardRun> run_;
+  // Inside keyPressed or keyReleased: the key's steps wait until it is done.
+  bool handlingKey_ = false;
   std::uint64_t inputsAtRun_ = 0;
   Announcement status_;
   platform::FrameBuffer frame_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/BoardKeys.h"
+#include "app/LayoutCode.h"
 #include "app/Version.h"
 #include "cases/Catalogue.h"
 #include "cases/MenuTree.h"
@@ -43,7 +45,7 @@ std::string scaleText(double value) {
 }
 
 // The program's own options. A value comes as the next argument or after '='.
-enum class OwnOption { Scale, Language, Export, Output, WorkArea, Help, Version };
+enum class OwnOption { Scale, Language, Layout, Export, Output, WorkArea, Help, Version };
 
 struct OwnOptionName {
   std::string_view name;
@@ -53,6 +55,7 @@ struct OwnOptionName {
 
 constexpr OwnOptionName kOwnOptions[] = {
     {"--scale", OwnOption::Scale, true},      {"--lang", OwnOption::Language, true},
+    {"--layout", OwnOption::Layout, true},
     {"--export", OwnOption::Export, true},    {"-o", OwnOption::Output, true},
     {"--output", OwnOption::Output, true},    {"--work-area", OwnOption::WorkArea, false},
     {"--help", OwnOption::Help, false},       {"-h", OwnOption::Help, false},
@@ -190,14 +193,27 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
           options.language = language;
           break;
         }
+        case OwnOption::Layout: {
+          const CodeReading read = readCode(value);
+          if (!read.arrangement)
+            return failure(fill(trCommandLine("{0}: --layout: {1}"), {kProgram, read.message}));
+          options.layoutCode = value;
+          break;
+        }
         case OwnOption::Export: {
-          if (!cases::commandCaptioned(value))
+          if (looksLikeCode(value)) {
+            const CodeReading read = readCode(value);
+            if (!read.arrangement)
+              return failure(
+                  fill(trCommandLine("{0}: --export: {1}"), {kProgram, read.message}));
+          } else if (!cases::commandCaptioned(value)) {
             return failure(
                 fill(trCommandLine("{0}: Kein Menübefehl heißt „{1}“; --export nimmt einen von "
-                                   "diesen: {2}"),
+                                   "diesen: {2} oder einen Layout-Code"),
                      {kProgram, value, captionList()}));
+          }
           exportAsked = true;
-          options.exportCaption = value;
+          options.exportLayout = value;
           break;
         }
         case OwnOption::Output:
@@ -249,6 +265,11 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     options.action = Action::ShowVersion;
     return {options, {}};
   }
+  if (exportAsked && !options.layoutCode.empty())
+    return failure(fill(trCommandLine("{0}: --layout gehört zum Fenster; --export nimmt den "
+                                      "Layout-Code selbst"),
+                        {kProgram}) +
+                   tryHelp());
   if (!exportAsked) {
     if (output)
       return failure(fill(trCommandLine("{0}: -o gehört zu --export FALL"), {kProgram}) +
@@ -292,10 +313,14 @@ std::string helpText() {
           "                       LANG): seine Sprache, wo das Brett sie spricht, Deutsch, wo\n"
           "                       keines gesetzt ist, und Englisch für jedes andere"),
       trCommandLine(
+          "  --layout CODE        öffnet das Fenster mit der Aufstellung eines Layout-Codes:\n"
+          "                       dem Text, den Strg+C kopiert, oder dem Teil nach \"#\" eines\n"
+          "                       Links auf die Webseite"),
+      trCommandLine(
           "  --export FALL        schreibt ein Bild einer Aufstellung und öffnet kein Fenster (es\n"
           "                       braucht keinen Bildschirm); FALL ist ein Befehl, wie ihn das\n"
           "                       Menü in einer seiner Sprachen zeigt, etwa \"Fall 4.3.1\" oder\n"
-          "                       \"Case 4.3.1\""),
+          "                       \"Case 4.3.1\", oder ein Layout-Code"),
       trCommandLine(
           "  -o, --output DATEI   das Bild, das --export schreibt: DATEI auf .png gibt eine\n"
           "                       Rastergrafik im Maßstab von --scale (1, wenn nicht angegeben),\n"
@@ -309,7 +334,7 @@ std::string helpText() {
   for (const std::string_view block : blocks)
     options += fill(block, {text::languageCodes()}) + "\n";
   return fill(trCommandLine(
-                  "Aufruf: {0} [--lang SPRACHE] [--scale S] [Optionen des Fenstersystems]\n"
+                  "Aufruf: {0} [--lang SPRACHE] [--scale S] [--layout CODE] [Optionen des Fenstersystems]\n"
                   "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
                   "        {0} --help | --version"),
               {kProgram}) +
@@ -326,19 +351,35 @@ std::string helpText() {
          "\n\n" +
          std::string(trCommandLine(
              "Tasten auf dem Brett:\n"
-             "  Tab, Umschalt+Tab   den nächsten oder den vorigen Stein fokussieren: erst die\n"
-             "                      Palette, dann die Arbeitsfläche, jede Zeile für Zeile von oben\n"
-             "  Pfeiltasten         den fokussierten Stein um ein Pixel verschieben, mit Umschalt\n"
-             "                      um zehn\n"
-             "  Leertaste, Enter    die fokussierte Kante umdrehen\n"
-             "  M                   Klicken statt Ziehen, ein oder aus: ein Klick nimmt einen\n"
-             "                      Stein auf, der nächste legt ihn ab, Esc legt ihn zurück\n"
-             "  F10, Alt            zur Menüleiste\n"
-             "  Esc                 während eines Ziehens: es dort beenden, wo der Stein ist")) +
+             "  Tab, Umschalt+Tab         den nächsten oder den vorigen Stein fokussieren: erst\n"
+             "                            die Palette, dann die Arbeitsfläche, jede Zeile für\n"
+             "                            Zeile von oben\n"
+             "  Pfeiltasten               den fokussierten Stein um ein Pixel verschieben, mit\n"
+             "                            Umschalt um zehn\n"
+             "  Leertaste, Enter          die fokussierte Kante umdrehen\n"
+             "  M                         Klicken statt Ziehen, ein oder aus: ein Klick nimmt\n"
+             "                            einen Stein auf, der nächste legt ihn ab, Esc legt ihn\n"
+             "                            zurück\n"
+             "  F10, Alt                  zur Menüleiste\n"
+             "  Esc                       während eines Ziehens: es dort beenden, wo der Stein ist\n"
+             "  Strg+Z                    den letzten Schritt zurücknehmen (nicht während eines\n"
+             "                            Ziehens)\n"
+             "  Strg+Umschalt+Z, Strg+Y   ihn wiederholen\n"
+             "  Strg+C                    das Brett kopieren: als PNG-Bild, als SVG-Zeichnung und\n"
+             "                            als Layout-Code\n"
+             "  Strg+V                    den Layout-Code aus der Zwischenablage auslegen")) +
+         "\n\n" +
+         fill(trCommandLine("Ein Layout-Code hält den Platz jedes Steins, die Richtung jeder\n"
+                            "Kante und den zuletzt gewählten Fall fest, in höchstens {0} Zeichen;\n"
+                            "„Fall 1“ ausgelegt ist zum Beispiel\n"
+                            "  {1}"),
+              {std::to_string(kLongestCode),
+               writeCode(arrangementOfCase(cases::kCatalogue.front())).code}) +
          "\n\n" +
          std::string(trCommandLine(
              "Rückgabewert: 0 bei Erfolg, 1, wenn ein Bild nicht geschrieben oder kein\n"
-             "Bildschirm geöffnet werden kann, 2 bei einer falschen Befehlszeile.")) +
+             "Bildschirm geöffnet werden kann, 2 bei einer falschen Befehlszeile (auch bei\n"
+             "einem Layout-Code, der sich nicht lesen lässt).")) +
          "\n";
 }
 

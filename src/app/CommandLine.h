@@ -21,8 +21,10 @@ struct Options {
   Action action = Action::OpenWindow;
   // The display scale: device pixels per board pixel. Unset: the screen's own.
   std::optional<double> scale;
-  // --export: the menu command whose layout is drawn, as its caption reads.
-  std::string exportCaption;
+  // --export: the menu command whose layout is drawn, as its caption reads, or a layout code.
+  std::string exportLayout;
+  // --layout: the layout code the window opens with (read already); empty for the home layout.
+  std::string layoutCode;
   std::string outputPath;
   PictureFormat format = PictureFormat::Png;
   bool workAreaOnly = false;

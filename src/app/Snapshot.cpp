@@ -22,9 +22,11 @@ class StoppedClock final : public platform::Clock {
 };
 
 // A fresh board with the layout of the command of that caption, in any of the board's
-// languages; false where no command has the caption.
-bool layOut(Application& board, std::string_view caption) {
-  const cases::MenuEntry* entry = cases::commandCaptioned(caption);
+// languages, or of that layout code; false where no command has the caption, or the code cannot
+// be read.
+bool layOut(Application& board, std::string_view layout) {
+  if (looksLikeCode(layout)) return board.openWith(layout).empty();
+  const cases::MenuEntry* entry = cases::commandCaptioned(layout);
   if (!entry) return false;
   auto* command = dynamic_cast<platform::TMenuItem*>(board.form().FindComponent(entry->name));
   if (!command) return false;
@@ -110,25 +112,31 @@ std::string drawingOf(const platform::VectorArt& art, const std::string& id) {
 
 }  // namespace
 
-std::optional<platform::FrameBuffer> layoutPicture(std::string_view caption, double scale,
-                                                   const Rect& area) {
-  const StoppedClock clock;
-  Application board(clock);
-  if (!layOut(board, caption)) return std::nullopt;
-  board.resizeClient(static_cast<int>(area.right()), static_cast<int>(area.bottom()));
-  board.setScale(scale);
-  const Rect device = deviceArea(area, scale).intersected(board.deviceBounds());
+platform::FrameBuffer pictureOf(const platform::TForm& form, const platform::DeviceScale& scale,
+                                const Rect& area) {
+  const Rect device = deviceArea(area, scale.factor());
   platform::FrameBuffer picture(device.width, device.height);
-  board.paintArea(picture, {device.left, device.top}, device);
+  form.PaintArea(picture, device, scale, {device.left, device.top});
   return picture;
 }
 
-std::optional<std::string> layoutDrawing(std::string_view caption, double scale, const Rect& area) {
+std::optional<platform::FrameBuffer> layoutPicture(std::string_view layout, double scale,
+                                                   const Rect& area) {
   const StoppedClock clock;
   Application board(clock);
-  if (!layOut(board, caption)) return std::nullopt;
-  const platform::TForm& form = board.form();
+  if (!layOut(board, layout)) return std::nullopt;
+  return pictureOf(board.form(), platform::DeviceScale(scale), area);
+}
 
+std::optional<std::string> layoutDrawing(std::string_view layout, double scale, const Rect& area) {
+  const StoppedClock clock;
+  Application board(clock);
+  if (!layOut(board, layout)) return std::nullopt;
+  return drawingOf(board.form(), scale, area, layout);
+}
+
+std::string drawingOf(const platform::TForm& form, double scale, const Rect& area,
+                      std::string_view title) {
   std::string defs;
   std::string body = rectangle(area, form.Color);
   std::vector<const platform::VectorArt*> defined;
@@ -157,8 +165,8 @@ std::optional<std::string> layoutDrawing(std::string_view caption, double scale,
          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" width=\"" +
          number(area.width * scale) + "\" height=\"" + number(area.height * scale) +
          "\" viewBox=\"" + number(area.left) + " " + number(area.top) + " " + number(area.width) +
-         " " + number(area.height) + "\">\n<title>" + escaped(caption) + "</title>\n<defs>\n" +
-         defs + "</defs>\n" + body + "</svg>\n";
+         " " + number(area.height) + "\">\n<title>" + escaped(title) + "</title>\n<defs>\n" + defs +
+         "</defs>\n" + body + "</svg>\n";
 }
 
 }  // namespace avl::app

@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DeviceScale.h"
+#include "platform/Form.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Geometry.h"
 
 namespace avl::app {
 
-// Pictures of a layout for slides, worksheets and print: the board as a menu command lays it
-// out on a fresh start, without a window.
+// Pictures of a layout for slides, worksheets and print: the board as a menu command or a layout
+// code lays it out on a fresh start, without a window.
 
 // Where everything the program places lies: the palette, the divider and every case layout.
 inline constexpr platform::Rect kLayoutArea{0, 0, 844, 633};
@@ -20,15 +22,23 @@ inline constexpr platform::Rect kLayoutArea{0, 0, 844, 633};
 inline constexpr platform::Rect kWorkArea{185, 0, 844 - 185, 633};
 
 // The layout that the menu command with this caption (in any of the board's languages) lays
-// out, as the window shows it in `area` at device scale `scale`: ceil(width * scale) x
-// ceil(height * scale) device pixels. None for a caption that no menu command carries.
-std::optional<platform::FrameBuffer> layoutPicture(std::string_view caption, double scale,
+// out, or that this layout code describes, as the window shows it in `area` at device scale
+// `scale`: ceil(width * scale) x ceil(height * scale) device pixels. None for a caption that no
+// menu command carries, or a code that cannot be read.
+std::optional<platform::FrameBuffer> layoutPicture(std::string_view layout, double scale,
                                                    const platform::Rect& area);
 
 // The same layout as a vector drawing (SVG): the background and divider as rectangles, every
 // piece drawn from its outlines in the board's colours, in stacking order. The drawing is
-// `scale` times the area's size; its coordinates are board pixels.
-std::optional<std::string> layoutDrawing(std::string_view caption, double scale,
+// `scale` times the area's size; its coordinates are board pixels. Its title is the caption or
+// the code.
+std::optional<std::string> layoutDrawing(std::string_view layout, double scale,
                                          const platform::Rect& area);
+
+// The form's area as it shows now, whatever the window's size: the picture of the first two.
+platform::FrameBuffer pictureOf(const platform::TForm& form, const platform::DeviceScale& scale,
+                                const platform::Rect& area);
+std::string drawingOf(const platform::TForm& form, double scale, const platform::Rect& area,
+                      std::string_view title);
 
 }  // namespace avl::app

@@ -133,6 +133,7 @@ void TForm1::Grundstellung() {
 
 void TForm1::MI_GrundstellungClick(TObject*) {
   Grundstellung();
+  chosenCase_ = nullptr;
 }
 
 void TForm1::caseClick(const cases::Case& chosen, TObject*) {
@@ -143,6 +144,7 @@ void TForm1::caseClick(const cases::Case& chosen, TObject*) {
       board::setOrientation(piece, *step.orientation, *holz_links, *holz_rechts);
     board::placePiece(piece, step.left, step.top);
   }
+  chosenCase_ = &chosen;
 }
 
 platform::TNotifyEvent TForm1::menuHandler(std::string_view name) {

@@ -106,6 +106,13 @@ class TForm1 : public platform::TForm {
   int grabX() const { return GrabX; }
   int grabY() const { return GrabY; }
 
+  // The case last chosen: a case command records it, "Grundstellung" clears it (nullptr). It
+  // changes nothing on the board; a layout code and the history carry it, and reading the
+  // arrangement as a tree compares against it.
+  const cases::Case* chosenCase() const { return chosenCase_; }
+  // Undo and a layout code bring it back with the rest of an arrangement.
+  void setChosenCase(const cases::Case* chosen) { chosenCase_ = chosen; }
+
  private:
   // Puts every piece at its home on the palette and every edge leaning left.
   void Grundstellung();
@@ -114,6 +121,7 @@ class TForm1 : public platform::TForm {
 
   int GrabX = 0;
   int GrabY = 0;
+  const cases::Case* chosenCase_ = nullptr;
 };
 
 }  // namespace avl::app

@@ -5,15 +5,18 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include "host/InputTranslation.h"
+#include "host/PngFile.h"
 
 namespace avl::host {
 
@@ -236,6 +239,7 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
       const platform::TShiftState shift = toKeyShift(key->key(), key->modifiers());
       const bool taken = event->type() == QEvent::KeyPress ? board_.keyPressed(which, shift)
                                                            : board_.keyReleased(which, shift);
+      serveClipboard();
       showChanges();
       if (taken) return true;
       break;
@@ -257,6 +261,37 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void BoardWidget::serveClipboard() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  switch (board_.takeClipboardRequest()) {
+    case app::ClipboardRequest::None:
+      return;
+    case app::ClipboardRequest::Copy: {
+      const app::BoardCopy copied = board_.copy();
+      auto* offered = new QMimeData;
+      const std::vector<std::uint8_t> png = encodePng(copied.picture);
+      offered->setData(QStringLiteral("image/png"),
+                       QByteArray(reinterpret_cast<const char*>(png.data()),
+                                  static_cast<qsizetype>(png.size())));
+      offered->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(copied.drawing));
+      if (copied.code.empty())
+        emit message(QString::fromStdString(copied.message));
+      else
+        offered->setText(QString::fromStdString(copied.code));
+      clipboard->setMimeData(offered);
+      return;
+    }
+    case app::ClipboardRequest::Paste: {
+      const QMimeData* held = clipboard->mimeData();
+      if (!held || !held->hasText()) return;
+      const app::PasteOutcome outcome = board_.paste(held->text().toStdString());
+      if (outcome.what == app::Pasted::Refused)
+        emit message(QString::fromStdString(outcome.message));
+      return;
+    }
+  }
 }
 
 void BoardWidget::showPointerShape() {

@@ -45,6 +45,8 @@ class BoardWidget : public QWidget {
  signals:
   // A frame has been painted on the screen.
   void framePainted();
+  // The board has something to tell the user (a code it could not read), in its language.
+  void message(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,6 +69,9 @@ class BoardWidget : public QWidget {
   // Draws the board at the device pixel ratio of the screen the widget is on now.
   void followDevicePixelRatio();
   void press(QMouseEvent* event, bool doubleClick);
+  // Does what the board asked of the clipboard: Ctrl+C puts the board on it as a PNG picture,
+  // an SVG drawing and its layout code; Ctrl+V hands its text to the board.
+  void serveClipboard();
   void showPointerShape();
   void showHint();
   void scheduleHintTimer();

@@ -2,6 +2,8 @@
 
 #include "host/MainWindow.h"
 
+#include <cstdio>
+
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,6 +26,11 @@ MainWindow::MainWindow(app::Application& board, const platform::Clock& clock, QW
   setWindowTitle(QString::fromStdString(board_.form().Caption));
   boardWidget_ = new BoardWidget(board_, clock, this);
   setCentralWidget(boardWidget_);
+  // Until the window has a place for the board's messages, they go where a program started
+  // from a terminal shows them.
+  connect(boardWidget_, &BoardWidget::message, this, [](const QString& text) {
+    std::fprintf(stderr, "avl-board: %s\n", text.toLocal8Bit().constData());
+  });
 
   // The menu stays inside the window on every platform: its height is part of the outer size.
   menuBar()->setNativeMenuBar(false);

@@ -32,6 +32,8 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
 
   const platform::SteadyClock clock;
   app::Application board(clock);
+  // The command line has read the code already.
+  if (!options.layoutCode.empty()) board.openWith(options.layoutCode);
   MainWindow window(board, clock);
   // While the window is shown and the window manager frames it, a second thread draws the
   // pictures at the scale of the primary screen, where the window opens. (Started any earlier,

@@ -73,6 +73,7 @@ InputRouter::~InputRouter() {
 }
 
 void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
+  const Handled handled(*this);
   ++inputsSeen_;
   buttonsHeld_ = Shift & kButtonFlags;
   // The left button's release went elsewhere: the drag lost the pointer before this move, which
@@ -100,12 +101,14 @@ void InputRouter::pointerMoved(PointerPosition pointer, TShiftState Shift) {
 }
 
 void InputRouter::pointerLeft() {
+  const Handled handled(*this);
   ++inputsSeen_;
   if (drag_.active() || pressHeld_) return;
   hints_.pointerLeft();
 }
 
 void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftState Shift) {
+  const Handled handled(*this);
   ++inputsSeen_;
   ++pressesSeen_;
   buttonsHeld_ |= buttonFlag(button);
@@ -134,6 +137,7 @@ void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftSt
 }
 
 void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
+  const Handled handled(*this);
   ++inputsSeen_;
   buttonsHeld_ &= ~buttonFlag(button);
   last_ = pointer;
@@ -149,6 +153,7 @@ void InputRouter::buttonReleased(Button button, PointerPosition pointer) {
 }
 
 bool InputRouter::keyPressed(Key key, TShiftState) {
+  const Handled handled(*this);
   ++inputsSeen_;
   hints_.dismiss();
   if (!drag_.active() || !belongsToADrag(key)) return false;
@@ -162,6 +167,7 @@ bool InputRouter::keyPressed(Key key, TShiftState) {
 }
 
 bool InputRouter::keyReleased(Key key, TShiftState) {
+  const Handled handled(*this);
   ++inputsSeen_;
   hints_.dismiss();
   if (!drag_.active() || !belongsToADrag(key)) return false;
@@ -172,11 +178,13 @@ bool InputRouter::keyReleased(Key key, TShiftState) {
 }
 
 void InputRouter::otherInput() {
+  const Handled handled(*this);
   ++inputsSeen_;
   hints_.dismiss();
 }
 
 void InputRouter::captureLost() {
+  const Handled handled(*this);
   ++inputsSeen_;
   pressHeld_ = false;
   if (!carrying_) drag_.end();

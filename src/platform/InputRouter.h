@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Clock.h"
 #include "platform/DragController.h"
@@ -88,6 +89,12 @@ class InputRouter {
   std::uint64_t inputsSeen() const { return inputsSeen_; }
   std::uint64_t pressesSeen() const { return pressesSeen_; }
 
+  // Called before and once after any input is handled (a move, a button, a key, the wheel, the
+  // pointer leaving, a lost capture): whoever keeps track of the board's steps looks then, before
+  // to close what the input ends, after to take what it changed.
+  void setBeforeInput(std::function<void()> beforeInput) { beforeInput_ = std::move(beforeInput); }
+  void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
+
   // The drag machine runs: a drag, or a piece carried by clicks.
   bool dragging() const { return drag_.active(); }
   // The buttons pressed on the board and not released since, as ssLeft, ssRight and ssMiddle:
@@ -101,6 +108,23 @@ class InputRouter {
   const HintService& hints() const { return hints_; }
 
  private:
+  // Tells whoever asked that an input comes and, when it goes out of scope, that it has been
+  // handled.
+  class Handled {
+   public:
+    explicit Handled(const InputRouter& router) : router_(router) {
+      if (router_.beforeInput_) router_.beforeInput_();
+    }
+    ~Handled() {
+      if (router_.afterInput_) router_.afterInput_();
+    }
+    Handled(const Handled&) = delete;
+    Handled& operator=(const Handled&) = delete;
+
+   private:
+    const InputRouter& router_;
+  };
+
   void startDrag(TControl& control);
   // Ends carrying a piece with a step at the press that places it.
   void place(PointerPosition pointer);
@@ -118,6 +142,8 @@ class InputRouter {
   Point pickedUpAt_;
   std::uint64_t inputsSeen_ = 0;
   std::uint64_t pressesSeen_ = 0;
+  std::function<void()> beforeInput_;
+  std::function<void()> afterInput_;
 };
 
 }  // namespace avl::platform

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Application.h"
@@ -40,6 +41,11 @@ struct Session {
   bool canvasBlank = true;
   std::string menu = avl::web::menuJson(*board.form().Menu);
   std::string pageTexts = avl::web::pageTextsJson();
+  // What the calls that hand out text last made, kept until the next such call.
+  std::string code;
+  std::string message;
+  std::string drawing;
+  avl::web::RgbaFrame picture;
 };
 
 std::unique_ptr<Session> session;
@@ -125,6 +131,30 @@ abi::CoreCursor cursorCode(TCursor cursor) {
       return abi::CoreCursor::noDrop;
   }
   return abi::CoreCursor::standard;
+}
+
+abi::ClipboardRequest requestCode(avl::app::ClipboardRequest request) {
+  switch (request) {
+    case avl::app::ClipboardRequest::None:
+      return abi::ClipboardRequest::none;
+    case avl::app::ClipboardRequest::Copy:
+      return abi::ClipboardRequest::copy;
+    case avl::app::ClipboardRequest::Paste:
+      return abi::ClipboardRequest::paste;
+  }
+  return abi::ClipboardRequest::none;
+}
+
+abi::Pasted pastedCode(avl::app::Pasted pasted) {
+  switch (pasted) {
+    case avl::app::Pasted::Nothing:
+      return abi::Pasted::nothing;
+    case avl::app::Pasted::LaidOut:
+      return abi::Pasted::laidOut;
+    case avl::app::Pasted::Refused:
+      return abi::Pasted::refused;
+  }
+  return abi::Pasted::nothing;
 }
 
 // The page's shift bits are the board's own.
@@ -322,6 +352,90 @@ EMSCRIPTEN_KEEPALIVE int avl_hint_x() {
 EMSCRIPTEN_KEEPALIVE int avl_hint_y() {
   const auto& shown = board().input().hints().shown();
   return shown ? shown->at.y : 0;
+}
+
+// Undo and redo, for the page's own controls (the keys come through avl_key_pressed): 1 when the
+// board went back (or forth); never during a drag.
+EMSCRIPTEN_KEEPALIVE int avl_undo() {
+  return board().undo() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_redo() {
+  return board().redo() ? 1 : 0;
+}
+
+// How many steps can be undone and redone, to show the controls as they are.
+EMSCRIPTEN_KEEPALIVE int avl_undo_steps() {
+  return static_cast<int>(board().history().undoSteps());
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_redo_steps() {
+  return static_cast<int>(board().history().redoSteps());
+}
+
+// The board's layout code now, for the address's fragment; empty when a piece lies beyond what a
+// code holds (avl_message says so).
+EMSCRIPTEN_KEEPALIVE const char* avl_layout_code() {
+  avl::app::CodeWriting written = board().layoutCode();
+  session->code = std::move(written.code);
+  session->message = std::move(written.message);
+  return session->code.c_str();
+}
+
+// A link's code: 1 when the board took its arrangement (the history starts there), 0 when it
+// cannot be read (avl_message says why; the board is as it was).
+EMSCRIPTEN_KEEPALIVE int avl_open_code(const char* code) {
+  session->message = board().openWith(code);
+  return session->message.empty() ? 1 : 0;
+}
+
+// Text from the clipboard's paste: a Pasted code; avl_message says why a code was refused.
+EMSCRIPTEN_KEEPALIVE int avl_paste(const char* text) {
+  avl::app::PasteOutcome outcome = board().paste(text);
+  session->message = std::move(outcome.message);
+  return static_cast<int>(pastedCode(outcome.what));
+}
+
+// The last message for the user, in the board's language; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* avl_message() {
+  return session->message.c_str();
+}
+
+// What the keys asked of the clipboard since the last call: a ClipboardRequest code.
+EMSCRIPTEN_KEEPALIVE int avl_clipboard_request() {
+  return static_cast<int>(requestCode(board().takeClipboardRequest()));
+}
+
+// The board for the clipboard, at the current scale: the picture of the layout area (RGBA at
+// avl_copy_bytes, avl_copy_width x avl_copy_height), the SVG drawing (avl_copy_drawing) and the
+// code (avl_copy_code; empty, with avl_message saying why, when there is none).
+EMSCRIPTEN_KEEPALIVE void avl_copy() {
+  avl::app::BoardCopy copied = board().copy();
+  session->picture.resize(copied.picture.width(), copied.picture.height());
+  session->picture.convert(copied.picture, copied.picture.bounds());
+  session->drawing = std::move(copied.drawing);
+  session->code = std::move(copied.code);
+  session->message = std::move(copied.message);
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* avl_copy_bytes() {
+  return session->picture.bytes();
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_copy_width() {
+  return session->picture.width();
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_copy_height() {
+  return session->picture.height();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* avl_copy_drawing() {
+  return session->drawing.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* avl_copy_code() {
+  return session->code.c_str();
 }
 
 // Milliseconds until avl_tick has something to do, or -1 when nothing is due.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LayoutCode.h"
 #include "app/Version.h"
+#include "cases/Catalogue.h"
 #include "support/ScopedLanguage.h"
 
 namespace avl::app {
@@ -159,7 +161,7 @@ TEST_P(AcceptedCommandLine, ReadsAsMeant) {
   const Options& options = *parsed.options;
   EXPECT_EQ(options.action, expected.action);
   EXPECT_EQ(options.scale, expected.scale);
-  EXPECT_EQ(options.exportCaption, expected.caption);
+  EXPECT_EQ(options.exportLayout, expected.caption);
   EXPECT_EQ(options.language.has_value(), expected.language.has_value());
   if (options.language && expected.language) {
     EXPECT_EQ(options.language->code(), expected.language->code());
@@ -218,6 +220,22 @@ const Refused kRefused[] = {
     {"anEnglishSubmenuIsNoCommandEither",
      {"--export", "Case 9", "-o", "a.png"},
      "no menu command is called 'Case 9'"},
+    {"layoutWithoutValue", {"--layout"}, "option '--layout' needs a value"},
+    {"layoutThatIsACaption",
+     {"--layout", "Fall 1"},
+     "--layout: 'Fall 1' is no layout code: a layout code begins with 'avl1.'."},
+    {"layoutCutShort",
+     {"--layout=avl1.AAAAAAB"},
+     "--layout: The layout code is 12 characters long but should be 17"},
+    {"exportOfABrokenCode",
+     {"--export", "avl1.SAAAAAA", "-o", "a.png"},
+     "--export: The layout code names a case that does not exist (number 18)."},
+    {"exportOfACodeOfAnotherVersion",
+     {"--export", "avl2.AAAAAAA", "-o", "a.svg"},
+     "--export: This layout code comes from another version"},
+    {"layoutBesideExport",
+     {"--layout", "avl1.AAAAAAA", "--export", "Fall 1", "-o", "a.png"},
+     "--layout is for the window; --export takes the layout code itself"},
 };
 
 void PrintTo(const Refused& refused, std::ostream* os) {
@@ -236,6 +254,26 @@ TEST_P(RefusedCommandLine, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedCommandLine, ::testing::ValuesIn(kRefused),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CommandLine, LayoutAndExportTakeALayoutCode) {
+  const std::string code = writeCode(arrangementOfCase(*cases::caseOfItem("Fall4331"))).code;
+  ParsedCommandLine parsed = parse({"--layout", code, "--scale", "2"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::OpenWindow);
+  EXPECT_EQ(parsed.options->layoutCode, code);
+  EXPECT_EQ(parsed.options->scale, 2.0);
+
+  parsed = parse({"--export", code, "-o", "case.svg", "--work-area"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::Export);
+  EXPECT_EQ(parsed.options->exportLayout, code);
+  EXPECT_EQ(parsed.options->format, Format::Svg);
+  EXPECT_TRUE(parsed.options->layoutCode.empty());
+
+  parsed = parse({});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_TRUE(parsed.options->layoutCode.empty()) << "the home layout unless asked";
+}
 
 TEST(CommandLine, AnUnknownCaseListsTheValidOnes) {
   const ParsedCommandLine parsed = parse({"--export", "Fall 9", "-o", "a.png"});
@@ -303,8 +341,12 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
   const std::string help = helpText();
   for (const char* option :
        {"--scale", "--export", "-o, --output", "--work-area", "--help", "--version", "Fall 4.3.1",
-        "Grundstellung", "--lang LANG", "one of de, en", "Case 4.3.1", "Home Position"})
+        "Grundstellung", "--lang LANG", "one of de, en", "Case 4.3.1", "Home Position",
+        "--layout CODE", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "142"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
+  // The example code is the one "Fall 1" has.
+  EXPECT_NE(help.find("\n  " + writeCode(arrangementOfCase(cases::kCatalogue.front())).code + "\n"),
+            std::string::npos);
   EXPECT_EQ(versionText(), "avl-board " + std::string(kVersion) + "\n");
   EXPECT_FALSE(kVersion.empty());
 }

@@ -68,6 +68,10 @@ Tally& Tally::operator+=(const Tally& other) {
   resizes += other.resizes;
   keyboardMoves += other.keyboardMoves;
   carries += other.carries;
+  undos += other.undos;
+  redos += other.redos;
+  pastes += other.pastes;
+  historyEnds += other.historyEnds;
   devicePixelsRepainted += other.devicePixelsRepainted;
   devicePixelsCompared += other.devicePixelsCompared;
   return *this;
@@ -84,6 +88,8 @@ BoardCheck::BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tam
   expected_.setClient(client.width, client.height);
   board_.repaint();
   home_ = board_.frame();
+  start_ = home_;
+  startClient_ = client;
   scratch_ = platform::FrameBuffer(home_.width(), home_.height());
   changed_ = TileRegion(home_.bounds());
   for (std::size_t i = 0; i < board::kControlCount; ++i) {
@@ -113,6 +119,15 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   const bool carryingBefore = board_.input().carrying();
   const int focusedBefore = expected_.focused();
   if (const auto& shown = board_.input().hints().shown()) hintBefore = {shown->control, shown->at};
+  // The newest arrangement's frame, as the first undo from it leaves it.
+  if (historyKeyOf(step) == HistoryKey::Undo && expected_.hold() != Hold::Drag &&
+      expected_.redoSteps() == 0 && expected_.undoSteps() > 0) {
+    end_ = board_.frame();
+    endClient_ = {board_.clientWidth(), board_.clientHeight()};
+    endRecorded_ = expected_.recorded();
+  }
+  const std::size_t undoStepsBefore = expected_.undoSteps();
+  const std::size_t recordedBefore = expected_.recorded();
 
   apply(board_, clock_, step);
   expected_.apply(step);
@@ -129,14 +144,22 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
           (picture && !(before[i].picture == *picture)))
         ++tally_.keyboardMoves;
 
+  if (historyKeyOf(step) == HistoryKey::Undo && expected_.undoSteps() < undoStepsBefore)
+    ++tally_.undos;
+  if (historyKeyOf(step) == HistoryKey::Redo && expected_.undoSteps() > undoStepsBefore)
+    ++tally_.redos;
+  if (std::holds_alternative<Paste>(step) && expected_.recorded() > recordedBefore) ++tally_.pastes;
+
   std::optional<Violation> found = checkControls();
   if (!found) found = checkInput();
   if (!found) found = checkFocus();
+  if (!found) found = checkHistory();
   if (!found) found = checkHint(step, hintBefore);
   if (!found) found = checkHintOpensAtRest(step, hintBefore);
   if (!found && std::holds_alternative<Resize>(step)) found = checkResizedFrame();
   if (!found) found = checkFrameAround(before, focusedBefore, painted);
   if (!found && isGrundstellung(step) && !expected_.markShown()) found = checkHomeFrame();
+  if (!found) found = checkHistoryFrames(step);
   if (!found && wholeFrameEvery_ > 0 && steps_ % static_cast<std::size_t>(wholeFrameEvery_) == 0)
     found = checkWholeFrame();
   busy_ += cpuTimeSince(start);
@@ -151,6 +174,7 @@ void BoardCheck::count(const Step& step, const Looks& before, bool draggingBefor
   for (std::size_t i = 0; i < board::kControlCount; ++i) {
     if (before[i].bounds != stacking_[i]->BoundsRect()) ++tally_.piecesMoved;
     if (expected_.isEdge(i) && !std::holds_alternative<Choose>(step) &&
+        !std::holds_alternative<Paste>(step) && historyKeyOf(step) == HistoryKey::None &&
         !(before[i].picture == *pictureOf(*stacking_[i])))
       ++tally_.flips;
   }
@@ -402,6 +426,52 @@ std::optional<Violation> BoardCheck::checkResizedFrame() {
   scratch_.resize(width, height);
   changed_ = TileRegion(frame.bounds());
   return checkWholeFrame();
+}
+
+std::optional<Violation> BoardCheck::checkHistory() const {
+  const cases::Case* chosen = board_.chosenCase();
+  if (chosen != expected_.chosen())
+    return broken(Rule::History,
+                  "the case last chosen is " +
+                      (chosen ? "\"" + std::string(chosen->caption) + "\"" : std::string("none")) +
+                      " instead of " +
+                      (expected_.chosen() ? "\"" + std::string(expected_.chosen()->caption) + "\""
+                                          : std::string("none")));
+  const app::History& history = board_.history();
+  if (history.undoSteps() != expected_.undoSteps() || history.redoSteps() != expected_.redoSteps())
+    return broken(Rule::History, std::to_string(history.undoSteps()) + " steps to undo and " +
+                                     std::to_string(history.redoSteps()) + " to redo instead of " +
+                                     std::to_string(expected_.undoSteps()) + " and " +
+                                     std::to_string(expected_.redoSteps()));
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkHistoryFrames(const Step& step) {
+  const HistoryKey key = historyKeyOf(step);
+  const ClientSize now{board_.clientWidth(), board_.clientHeight()};
+  const auto sameSize = [&](const ClientSize& other) {
+    return other.width == now.width && other.height == now.height;
+  };
+  const platform::FrameBuffer* expected = nullptr;
+  const char* which = "";
+  if (key == HistoryKey::Undo && expected_.atStart() && sameSize(startClient_)) {
+    expected = &start_;
+    which = "the start frame";
+  } else if (key == HistoryKey::Redo && expected_.redoSteps() == 0 &&
+             endRecorded_ == expected_.recorded() && sameSize(endClient_)) {
+    expected = &end_;
+    which = "the frame before the first undo";
+  }
+  if (!expected) return std::nullopt;
+  const platform::FrameBuffer& frame = board_.frame();
+  tally_.devicePixelsCompared += pixelsIn(frame.bounds());
+  ++tally_.historyEnds;
+  if (frame.width() != expected->width() || frame.height() != expected->height())
+    return broken(Rule::HistoryFrame, std::string("the frame differs in size from ") + which);
+  if (const auto differs = firstDifference(frame, *expected, frame.bounds()))
+    return broken(Rule::HistoryFrame, std::string("differs from ") + which + ": " +
+                                          pixelDifference(frame, *expected, *differs));
+  return std::nullopt;
 }
 
 std::optional<Violation> BoardCheck::checkHomeFrame() {

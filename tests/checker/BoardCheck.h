@@ -33,6 +33,10 @@ struct Tally {
   std::size_t resizes = 0;
   std::size_t keyboardMoves = 0;          // pieces moved or turned by a key
   std::size_t carries = 0;                // pieces picked up by a click
+  std::size_t undos = 0;                  // undo keys that went back a step
+  std::size_t redos = 0;                  // redo keys that went forth a step
+  std::size_t pastes = 0;                 // pasted layout codes that changed the board
+  std::size_t historyEnds = 0;            // frames compared with the start frame or the end frame
   std::size_t devicePixelsRepainted = 0;  // by the board's own repaints
   std::size_t devicePixelsCompared = 0;   // by the checks, whole frames included
 
@@ -54,6 +58,11 @@ struct ClientSize {
 // right before the step is right after it. The whole frame is compared every `wholeFrameEvery`
 // steps and at the end of every script, which also catches painting outside the areas a
 // repaint reports.
+//
+// The history's ends are compared byte for byte: when an undo brings the board back to the
+// arrangement it started with (nothing dropped) at the client size it started with, the frame is
+// the start frame; when redo brings it to the newest arrangement again at the size it had when
+// the first undo left it, the frame is the one it showed then.
 class BoardCheck {
  public:
   BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tamper tamper = {});
@@ -100,6 +109,8 @@ class BoardCheck {
                                             const std::vector<platform::Rect>& painted);
   std::optional<Violation> checkResizedFrame();
   std::optional<Violation> checkHomeFrame();
+  std::optional<Violation> checkHistory() const;
+  std::optional<Violation> checkHistoryFrames(const Step& step);
   Violation broken(Rule rule, std::string detail) const;
 
   double scale_;
@@ -109,6 +120,13 @@ class BoardCheck {
   std::array<const platform::TControl*, board::kControlCount> stacking_{};
   platform::FrameBuffer home_;  // a fresh board's frame at the client size homeClient_
   ClientSize homeClient_;
+  platform::FrameBuffer start_;  // the frame the board started with, at the size startClient_
+  ClientSize startClient_;
+  // The frame of the newest arrangement, kept as the first undo from it left it, at the size
+  // endClient_; valid while no further step has been recorded (endRecorded_).
+  platform::FrameBuffer end_;
+  ClientSize endClient_;
+  std::optional<std::size_t> endRecorded_;
   platform::FrameBuffer scratch_;
   TileRegion changed_{{}};
   Tamper tamper_;

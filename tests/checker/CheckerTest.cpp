@@ -56,6 +56,11 @@ TEST_P(RandomSlice, EveryRuleHoldsAfterEveryStep) {
   EXPECT_GT(tally.resizes, 3u);
   EXPECT_GT(tally.keyboardMoves, 10u);
   EXPECT_GT(tally.carries, 3u);
+  EXPECT_GT(tally.undos, 50u);
+  EXPECT_GT(tally.redos, 20u);
+  EXPECT_GT(tally.pastes, 5u);
+  // Each script of the slice walks back to its start and forth to its end.
+  EXPECT_GE(tally.historyEnds, 2 * (kSliceSteps / kScriptLength));
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSlice, ::testing::ValuesIn(kSlices),
@@ -145,6 +150,26 @@ const PlantedFault kPlantedFaults[] = {
        if (std::holds_alternative<Wait>(step)) board.input().otherInput();
      },
      Rule::Hint},
+    {"undoForgetsTheCaseLastChosen",
+     [](app::Application& board, const Step& step) {
+       if (historyKeyOf(step) == HistoryKey::Undo) board.form().setChosenCase(nullptr);
+     },
+     Rule::History},
+    {"redoTurnsAnotherEdge",
+     [](app::Application& board, const Step& step) {
+       if (historyKeyOf(step) != HistoryKey::Redo) return;
+       platform::TImage& edge = *board.form().holz3;
+       const bool left = edge.Tag == -1;
+       edge.Tag = left ? 1 : -1;
+       edge.AssignPicture(left ? board.form().holz_rechts->Picture()
+                               : board.form().holz_links->Picture());
+     },
+     Rule::Orientation},
+    {"aPasteMovesAPieceItsCodeDoesNotName",
+     [](app::Application& board, const Step& step) {
+       if (std::holds_alternative<Paste>(step)) board.form().Knotenz->SetLeft(3);
+     },
+     Rule::Position},
 };
 
 class PlantedFaultTest : public ::testing::TestWithParam<PlantedFault> {};
@@ -273,6 +298,10 @@ const Spelling kSpellings[] = {
     {Wait{500}, "Wait{500}"},
     {Choose{"Fall5331"}, "Choose{\"Fall5331\"}"},
     {Resize{844, 633}, "Resize{844, 633}"},
+    {kUndoKey, "KeyDown{Key::Z, platform::ssCtrl}"},
+    {kOtherRedoKey, "KeyDown{Key::Z, platform::ssShift | platform::ssCtrl}"},
+    {KeyUp{Key::V, platform::ssCtrl}, "KeyUp{Key::V, platform::ssCtrl}"},
+    {Paste{"avl1.AAAAAAA\n"}, "Paste{\"avl1.AAAAAAA\\n\"}"},
 };
 
 TEST(StepText, EveryStepIsWrittenAsInTheTables) {
@@ -296,6 +325,8 @@ TEST(StepText, RowsOfBothTables) {
   EXPECT_FALSE(fitsDragScripts({Move{30, 35}, Wait{500}}));
   EXPECT_FALSE(fitsDragScripts({Choose{"Balance01"}}));
   EXPECT_FALSE(fitsDragScripts({Resize{800, 600}}));
+  EXPECT_FALSE(fitsDragScripts({kRedoKey}));
+  EXPECT_FALSE(fitsDragScripts({Paste{"avl1.AAAAAAA"}}));
 }
 
 TEST(StepText, LongScriptsAreWrappedToTheLineLimit) {

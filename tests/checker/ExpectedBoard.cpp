@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <map>
 
+#include "app/History.h"
+#include "app/LayoutCode.h"
+
 namespace avl::checker {
 
 namespace {
@@ -63,6 +66,7 @@ ExpectedBoard::ExpectedBoard(const app::TForm1& fresh) {
   }
   leaningLeft_ = fresh.holz_links->Picture();
   leaningRight_ = fresh.holz_rechts->Picture();
+  history_.push_back(arranged());
 }
 
 const platform::TPicture& ExpectedBoard::picture(std::size_t control) const {
@@ -87,7 +91,29 @@ int ExpectedBoard::controlAt(Point at) const {
   return kBareForm;
 }
 
+namespace {
+
+// Arrows without Ctrl or Alt, their releases, and Shift go on with a keyboard run; a resize or a
+// wait is no input at all. Everything else ends it.
+bool continuesRun(const Step& step) {
+  const auto arrow = [](Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+  };
+  if (const auto* down = std::get_if<KeyDown>(&step))
+    return (arrow(down->key) && !(down->shift & (platform::ssCtrl | platform::ssAlt))) ||
+           down->key == Key::Shift;
+  if (const auto* up = std::get_if<KeyUp>(&step)) return arrow(up->key) || up->key == Key::Shift;
+  return std::holds_alternative<Wait>(step) || std::holds_alternative<Resize>(step);
+}
+
+}  // namespace
+
 void ExpectedBoard::apply(const Step& step) {
+  // A keyboard run is one step, taken before the input that ends it changes anything.
+  if (runOpen_ && !continuesRun(step)) {
+    runOpen_ = false;
+    recordStep();
+  }
   // A move that no longer holds the left button tells that the drag's release went elsewhere:
   // the drag ended as a cancel before the move, which then comes as any move does.
   if (const auto* e = std::get_if<Move>(&step);
@@ -102,16 +128,37 @@ void ExpectedBoard::apply(const Step& step) {
     void operator()(const Press& e) const { board.press(e.button, at); }
     void operator()(const PressOutside& e) const { board.press(e.button, at); }
     void operator()(const Release& e) const { board.release(e.button); }
-    void operator()(const KeyDown& e) const { board.keyDown(e.key, e.shift); }
+    void operator()(const KeyDown& e) const { board.keyDown(e, historyKeyOf(e)); }
     void operator()(const KeyUp& e) const { board.keyUp(e.key); }
     void operator()(const CaptureLost&) const { board.captureLost(); }
     void operator()(const Leave&) const { board.pointer_.area = PointerArea::Outside; }
     void operator()(const Choose& e) const { board.choose(e.item); }
+    void operator()(const Paste& e) const { board.paste(e.text); }
     void operator()(const OtherInput&) const {}
     void operator()(const Wait&) const {}
     void operator()(const Resize& e) const { board.setClient(e.width, e.height); }
   };
   std::visit(Rules{*this, pointer_}, step);
+  if (hold_ != Hold::Drag && hold_ != Hold::Carry && !runOpen_) recordStep();
+}
+
+void ExpectedBoard::recordStep() {
+  const Arranged now = arranged();
+  if (now == history_[current_]) return;
+  history_.resize(current_ + 1);
+  history_.push_back(now);
+  if (history_.size() > app::History::kMostUndoSteps + 1) {
+    history_.pop_front();
+    dropped_ = true;
+  }
+  current_ = history_.size() - 1;
+  ++recorded_;
+}
+
+void ExpectedBoard::arrange(const Arranged& to) {
+  corner_ = to.corner;
+  tag_ = to.tag;
+  chosen_ = to.chosen;
 }
 
 void ExpectedBoard::move(const PointerPosition& to) {
@@ -170,10 +217,20 @@ void ExpectedBoard::release(Button button) {
   if (hold_ == Hold::Press && button == Button::Left) hold_ = Hold::Nothing;
 }
 
-void ExpectedBoard::keyDown(Key key, platform::TShiftState shift) {
+void ExpectedBoard::keyDown(const KeyDown& down, HistoryKey history) {
+  const Key key = down.key;
+  const platform::TShiftState shift = down.shift;
   if (hold_ == Hold::Drag || hold_ == Hold::Carry) {
     if (key == Key::Escape) hold_ == Hold::Carry ? putBack() : endDrag();
     if (key == Key::Control) dragStep(dragAt_);
+    return;
+  }
+  if (history == HistoryKey::Undo) {
+    if (current_ > 0) arrange(history_[--current_]);
+    return;
+  }
+  if (history == HistoryKey::Redo) {
+    if (current_ + 1 < history_.size()) arrange(history_[++current_]);
     return;
   }
   // While a press holds the pointer, and with Ctrl or Alt, no key is the board's own.
@@ -213,7 +270,9 @@ void ExpectedBoard::keyDown(Key key, platform::TShiftState shift) {
       // Some pixel of it still inside the client area, and the corner still a 32-bit number.
       const bool shows = left < clientWidth_ && top < clientHeight_ && left + width > 0 &&
                          top + height > 0 && left >= INT32_MIN && top >= INT32_MIN;
-      if (shows) corner_[index] = {static_cast<int>(left), static_cast<int>(top)};
+      if (!shows) return;
+      corner_[index] = {static_cast<int>(left), static_cast<int>(top)};
+      runOpen_ = true;
       return;
     }
     case Key::Space:
@@ -279,6 +338,23 @@ void ExpectedBoard::choose(std::string_view item) {
   const Layout& layout = layoutAfter(item);
   corner_ = layout.corner;
   tag_ = layout.tag;
+  chosen_ = cases::caseOfItem(item);
+}
+
+// A layout code lays out its arrangement whole, unless a drag runs or a piece is carried; other
+// text does nothing.
+void ExpectedBoard::paste(const std::string& text) {
+  if (hold_ == Hold::Drag || hold_ == Hold::Carry) return;
+  const std::optional<std::string_view> code = app::codeInText(text);
+  if (!code) return;
+  const app::CodeReading read = app::readCode(*code);
+  if (!read.arrangement) return;
+  for (std::size_t i = 0; i < app::kPieceCount; ++i)
+    corner_[board::stackingIndex(board::kHomeLayout[i].piece)] = read.arrangement->corners[i];
+  for (std::size_t e = 0; e < app::kEdgeCount; ++e)
+    tag_[board::stackingIndex(board::kHomeLayout[app::kEdgePlaces[e]].piece)] =
+        (read.arrangement->edgesLeaningRight & (1u << e)) != 0 ? 1 : -1;
+  chosen_ = read.arrangement->chosen;
 }
 
 void ExpectedBoard::beginDrag(int piece, const PointerPosition& at) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,14 @@ enum class Hold { Nothing, Press, Drag, Carry };
 // holds the pointer), of the layouts (a command puts every piece where it puts it on a fresh
 // board, whatever came before), of the keyboard (Tab in reading order, the palette first; arrows
 // move the focused piece unless it would lie wholly outside the client area; Space and Enter turn
-// a focused edge; the focus mark shows after keyboard use until a press) and of clicking instead
-// of dragging (M switches it; a left press carries a piece until the next left press, Esc puts
-// it back).
+// a focused edge; the focus mark shows after keyboard use until a press), of clicking instead of
+// dragging (M switches it; a left press carries a piece until the next left press, Esc puts it
+// back), of the case last chosen (a case command records it, "Grundstellung" clears it), of
+// pasted layout codes, and of the history: whenever no drag runs, no piece is carried, no run of
+// arrow presses is open and the board differs from the last arrangement recorded, that is a step
+// (a run is recorded before the input that ends it); Ctrl+Z goes back one, Ctrl+Shift+Z or Ctrl+Y
+// forth one, never during a drag; a new step drops what could be redone, and at most the last
+// kMostUndoSteps are kept.
 class ExpectedBoard {
  public:
   // Stacking indices stand for controls; these two for what is no control.
@@ -64,6 +70,14 @@ class ExpectedBoard {
     clientHeight_ = height;
   }
 
+  const cases::Case* chosen() const { return chosen_; }
+  std::size_t undoSteps() const { return current_; }
+  std::size_t redoSteps() const { return history_.size() - 1 - current_; }
+  // Back at the arrangement the board started with: every step undone, none dropped.
+  bool atStart() const { return current_ == 0 && !dropped_; }
+  // How many steps have been recorded so far: the newest arrangement changes with it.
+  std::size_t recorded() const { return recorded_; }
+
   // The topmost visible and enabled control whose rectangle holds the point, by the expected
   // layout; kBareForm where none does.
   int controlAt(platform::Point at) const;
@@ -77,13 +91,24 @@ class ExpectedBoard {
   void move(const platform::PointerPosition& to);
   void press(Button button, const platform::PointerPosition& at);
   void release(Button button);
-  void keyDown(Key key, platform::TShiftState shift);
+  void keyDown(const KeyDown& key, HistoryKey history);
   void keyUp(Key key);
   void putBack();
   // The pieces in the order Tab visits them.
   std::vector<int> focusOrder() const;
   void captureLost();
   void choose(std::string_view item);
+  void paste(const std::string& text);
+  // The history's part of a step.
+  struct Arranged {
+    std::array<platform::Point, board::kControlCount> corner;
+    std::array<int, board::kControlCount> tag;
+    const cases::Case* chosen;
+    bool operator==(const Arranged&) const = default;
+  };
+  Arranged arranged() const { return {corner_, tag_, chosen_}; }
+  void arrange(const Arranged& to);
+  void recordStep();
 
   void beginDrag(int piece, const platform::PointerPosition& at);
   void dragStep(const platform::PointerPosition& to);
@@ -113,6 +138,12 @@ class ExpectedBoard {
   platform::Point pickedUpAt_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
+  const cases::Case* chosen_ = nullptr;
+  std::deque<Arranged> history_;
+  std::size_t current_ = 0;
+  bool dropped_ = false;
+  std::size_t recorded_ = 0;
+  bool runOpen_ = false;  // a run of arrow presses that moved a piece, not yet a step
 };
 
 }  // namespace avl::checker

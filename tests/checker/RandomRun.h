@@ -27,8 +27,10 @@ struct RunFigures {
 };
 
 // Runs random scripts from fresh boards until `steps` steps have been checked or a rule breaks.
-// Each script has `scriptLength` steps, the last of them "Grundstellung". A fresh start for
-// each script keeps a failing script short enough to shrink.
+// Each script has `scriptLength` steps, the last of them "Grundstellung". Where it fits, the
+// random steps are followed by the way back through the history: the drag ended, the first size
+// again, every step undone (and one more), every step redone. A fresh start for each script keeps
+// a failing script short enough to shrink.
 RunFigures runRandomScripts(std::uint64_t seed, std::size_t steps, std::size_t scriptLength,
                             const CheckSettings& settings, const Tamper& tamper = {});
 

@@ -6,7 +6,9 @@
 #include <array>
 #include <climits>
 
+#include "app/LayoutCode.h"
 #include "board/ControlId.h"
+#include "cases/Catalogue.h"
 
 namespace avl::checker {
 
@@ -48,8 +50,8 @@ ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int client
 
 ScriptGenerator::Kind ScriptGenerator::pickKind() {
   // In thousandths. A resize is rare: after one the whole frame is compared.
-  static constexpr std::array<Weighted, 18> kMix{{
-      {Kind::MoveOntoPiece, 232},
+  static constexpr std::array<Weighted, 22> kMix{{
+      {Kind::MoveOntoPiece, 200},
       {Kind::MoveAlongBorder, 116},
       {Kind::MoveNearby, 155},
       {Kind::MoveAnywhere, 39},
@@ -67,6 +69,10 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
       {Kind::CaptureLost, 10},
       {Kind::Choose, 10},
       {Kind::Resize, 3},
+      {Kind::Undo, 15},
+      {Kind::Redo, 8},
+      {Kind::Copy, 3},
+      {Kind::Paste, 6},
   }};
   static constexpr int kTotal = [] {
     int total = 0;
@@ -137,6 +143,14 @@ Step ScriptGenerator::next(const app::Application& board, const testing::FakeClo
       return CaptureLost{};
     case Kind::Resize:
       return resize();
+    case Kind::Undo:
+      return kUndoKey;
+    case Kind::Redo:
+      return random_.chance(50) ? kRedoKey : kOtherRedoKey;
+    case Kind::Copy:
+      return KeyDown{Key::C, platform::ssCtrl};
+    case Kind::Paste:
+      return paste(board);
     case Kind::Choose: {
       const auto& commands = commandItems();
       return Choose{
@@ -265,9 +279,9 @@ Step ScriptGenerator::resize() {
 }
 
 Key ScriptGenerator::pickKey() {
-  // The drag's keys, the board's own (Tab, arrows, Space and Enter, the clicking mode's M) and
-  // Shift by itself.
-  static constexpr std::array<std::pair<Key, int>, 12> kKeys{{{Key::Escape, 20},
+  // The drag's keys, the board's own (Tab, arrows, Space and Enter, the clicking mode's M),
+  // Shift by itself, and Z, which undoes only with Ctrl.
+  static constexpr std::array<std::pair<Key, int>, 13> kKeys{{{Key::Escape, 20},
                                                               {Key::Control, 22},
                                                               {Key::Tab, 16},
                                                               {Key::Left, 6},
@@ -278,7 +292,8 @@ Key ScriptGenerator::pickKey() {
                                                               {Key::Enter, 3},
                                                               {Key::M, 3},
                                                               {Key::Shift, 3},
-                                                              {Key::Other, 7}}};
+                                                              {Key::Z, 3},
+                                                              {Key::Other, 4}}};
   int roll = random_.below(100);
   for (const auto& [key, weight] : kKeys) {
     if (roll < weight) return key;
@@ -294,6 +309,40 @@ platform::TShiftState ScriptGenerator::pickModifiers(Key key) {
   if (key == Key::Shift || roll < 60) return key == Key::Shift ? platform::ssShift : 0u;
   if (roll < 90) return platform::ssShift;
   return roll < 95 ? platform::ssCtrl : platform::ssAlt;
+}
+
+Step ScriptGenerator::paste(const app::Application& board) {
+  const auto anyCase = [&] {
+    return &cases::kCatalogue[static_cast<std::size_t>(
+        random_.below(static_cast<int>(cases::kCatalogue.size())))];
+  };
+  switch (random_.below(8)) {
+    case 0:
+    case 1:
+      return Paste{app::writeCode(app::arrangementOfCase(*anyCase())).code};
+    case 2: {  // the board's own: no step
+      const std::string own = board.layoutCode().code;
+      return Paste{own.empty() ? std::string("avl1.AAAAAAA") : own};
+    }
+    case 3:
+    case 4: {  // a few pieces anywhere a code can put them, edges and case at random
+      app::Arrangement random = app::homeArrangement();
+      for (int moved = random_.between(1, 4); moved > 0; --moved)
+        random.corners[static_cast<std::size_t>(
+            random_.below(static_cast<int>(app::kPieceCount)))] = {
+            random_.between(-40, width_ + 40), random_.between(-40, height_ + 40)};
+      random.edgesLeaningRight = static_cast<std::uint8_t>(random_.below(64));
+      random.chosen = random_.chance(50) ? anyCase() : nullptr;
+      const std::string code = app::writeCode(random).code;
+      return Paste{random_.chance(20) ? "file:///tmp/avl-board.html#" + code + "\n" : code};
+    }
+    case 5:
+      return Paste{random_.chance(50) ? "avl1.AAAAAAB" : "avl7.AAAAAAA"};
+    case 6:
+      return Paste{"Fall 4.3.1"};
+    default:
+      return Paste{""};
+  }
 }
 
 Step ScriptGenerator::wait(const app::Application& board, const testing::FakeClock& clock) {

@@ -19,7 +19,9 @@ namespace avl::checker {
 // clicks; Esc, Ctrl, Tab, the arrows, Space, Enter, the clicking mode's key, Shift and other
 // keys, with modifiers; the wheel; the pointer
 // capture lost and the pointer leaving; waits, often exactly until the hint is due; and the
-// eighteen menu commands; and now and then the window resized.
+// eighteen menu commands; undo and redo by their keys (and the board's other keys, Ctrl+C, and Z
+// without Ctrl); layout codes pasted (of a case, of the board itself, of a random arrangement,
+// broken ones and other text); and now and then the window resized.
 class ScriptGenerator {
  public:
   ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight);
@@ -46,6 +48,10 @@ class ScriptGenerator {
     CaptureLost,
     Choose,
     Resize,
+    Undo,
+    Redo,
+    Copy,
+    Paste,
   };
   struct Weighted {
     Kind kind;
@@ -65,6 +71,7 @@ class ScriptGenerator {
   Step resize();
   Key pickKey();
   platform::TShiftState pickModifiers(Key key);
+  Step paste(const app::Application& board);
   Step wait(const app::Application& board, const testing::FakeClock& clock);
 
   Random random_;

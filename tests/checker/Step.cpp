@@ -29,6 +29,10 @@ struct Deliver {
     if (item) board.choose(*item);
   }
   void operator()(const Resize& e) const { board.resizeClient(e.width, e.height); }
+  void operator()(const Paste& e) const {
+    board.input().otherInput();
+    board.paste(e.text);
+  }
   // Keys go to the board as a host gives them, the board's window having the keyboard.
   void operator()(const KeyDown& e) const { board.keyPressed(e.key, e.shift); }
   void operator()(const KeyUp& e) const { board.keyReleased(e.key, e.shift); }
@@ -40,6 +44,18 @@ struct Deliver {
 
 void apply(app::Application& board, testing::FakeClock& clock, const Step& step) {
   std::visit(Deliver{board, clock}, step);
+}
+
+HistoryKey historyKeyOf(const Step& step) {
+  const auto* down = std::get_if<KeyDown>(&step);
+  if (!down) return HistoryKey::None;
+  const platform::TShiftState modifiers =
+      down->shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl);
+  if (down->key == Key::Z && modifiers == platform::ssCtrl) return HistoryKey::Undo;
+  if ((down->key == Key::Z && modifiers == (platform::ssCtrl | platform::ssShift)) ||
+      (down->key == Key::Y && modifiers == platform::ssCtrl))
+    return HistoryKey::Redo;
+  return HistoryKey::None;
 }
 
 const std::vector<std::string_view>& commandItems() {

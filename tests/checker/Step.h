@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -44,6 +45,12 @@ struct Choose {
   std::string_view item;
 };
 
+// Text from the clipboard handed to the board, as Ctrl+V makes a host do: a layout code, or
+// anything else. The key comes first, so the hint closes before.
+struct Paste {
+  std::string text;
+};
+
 // The window made larger or smaller: the client area's new size in board pixels. No input
 // comes with it where the window system resizes the window by itself.
 struct Resize {
@@ -51,11 +58,20 @@ struct Resize {
 };
 
 using Step = std::variant<Move, Press, Release, KeyDown, KeyUp, CaptureLost, Leave, PressOutside,
-                          OtherInput, Wait, Choose, Resize>;
+                          OtherInput, Wait, Choose, Resize, Paste>;
 using Script = std::vector<Step>;
 
-// Delivers one step to the board and its clock, as a host would; the repaint is left to the
-// caller.
+// The keys of the history as a user presses them: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+inline const KeyDown kUndoKey{Key::Z, platform::ssCtrl};
+inline const KeyDown kRedoKey{Key::Y, platform::ssCtrl};
+inline const KeyDown kOtherRedoKey{Key::Z, platform::ssCtrl | platform::ssShift};
+
+enum class HistoryKey { None, Undo, Redo };
+// Which of them a step presses, told from the key and its modifiers alone (Shift, Alt, Ctrl).
+HistoryKey historyKeyOf(const Step& step);
+
+// Delivers one step to the board and its clock, as a host would (keys go to the board, which
+// gives the drag what is the drag's); the repaint is left to the caller.
 void apply(app::Application& board, testing::FakeClock& clock, const Step& step);
 
 // The menu items that are commands, in menu order: the eighteen things a user can choose.

@@ -59,11 +59,6 @@ const char* keyText(Key key) {
   return "Key::Other";
 }
 
-// ", 1u" after the key where modifiers are held.
-std::string shiftText(platform::TShiftState shift) {
-  return shift ? ", " + std::to_string(shift) + "u" : std::string();
-}
-
 const char* areaText(PointerArea area) {
   switch (area) {
     case PointerArea::WindowFrame:
@@ -106,10 +101,31 @@ std::string stepList(const Script& script, std::string_view indent) {
 std::string quoted(std::string_view name) {
   std::string text = "\"";
   for (const char c : name) {
+    if (c == '\n') {
+      text += "\\n";
+      continue;
+    }
     if (c == '"' || c == '\\') text += '\\';
     text += c;
   }
   return text + "\"";
+}
+
+// A key with the modifiers held, as a table writes it: "Key::Z, platform::ssCtrl".
+std::string keyWithShift(Key key, platform::TShiftState shift) {
+  std::string text = keyText(key);
+  const std::pair<platform::TShiftFlag, const char*> flags[] = {
+      {platform::ssShift, "platform::ssShift"},
+      {platform::ssAlt, "platform::ssAlt"},
+      {platform::ssCtrl, "platform::ssCtrl"}};
+  bool first = true;
+  for (const auto& [flag, name] : flags) {
+    if (!(shift & flag)) continue;
+    text += first ? ", " : " | ";
+    text += name;
+    first = false;
+  }
+  return text;
 }
 
 }  // namespace
@@ -141,10 +157,10 @@ std::string stepText(const Step& step) {
              "}";
     }
     std::string operator()(const KeyDown& e) const {
-      return std::string("KeyDown{") + keyText(e.key) + shiftText(e.shift) + "}";
+      return "KeyDown{" + keyWithShift(e.key, e.shift) + "}";
     }
     std::string operator()(const KeyUp& e) const {
-      return std::string("KeyUp{") + keyText(e.key) + shiftText(e.shift) + "}";
+      return "KeyUp{" + keyWithShift(e.key, e.shift) + "}";
     }
     std::string operator()(const CaptureLost&) const { return "CaptureLost{}"; }
     std::string operator()(const Leave&) const { return "Leave{}"; }
@@ -158,6 +174,7 @@ std::string stepText(const Step& step) {
     std::string operator()(const Resize& e) const {
       return "Resize{" + std::to_string(e.width) + ", " + std::to_string(e.height) + "}";
     }
+    std::string operator()(const Paste& e) const { return "Paste{" + quoted(e.text) + "}"; }
   };
   return std::visit(Text{}, step);
 }
@@ -170,7 +187,8 @@ bool fitsDragScripts(const Script& script) {
   for (const Step& step : script)
     if (std::holds_alternative<PressOutside>(step) || std::holds_alternative<OtherInput>(step) ||
         std::holds_alternative<Wait>(step) || std::holds_alternative<Choose>(step) ||
-        std::holds_alternative<Resize>(step))
+        std::holds_alternative<Resize>(step) || std::holds_alternative<Paste>(step) ||
+        historyKeyOf(step) != HistoryKey::None)
       return false;
   return true;
 }

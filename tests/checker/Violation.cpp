@@ -32,6 +32,10 @@ const char* ruleName(Rule rule) {
       return "home frame after Grundstellung";
     case Rule::Focus:
       return "focus";
+    case Rule::History:
+      return "history";
+    case Rule::HistoryFrame:
+      return "frames of the history's ends";
   }
   return "?";
 }

@@ -25,6 +25,8 @@ enum class Rule {
   Frame,            // the frame repainted after the step equals a fresh paint of the board
   HomeFrame,        // after "Grundstellung" the frame is a fresh board's home frame
   Focus,            // the keyboard focus, its mark and the clicking mode follow the keys
+  History,          // the case last chosen, and the steps that can be undone and redone
+  HistoryFrame,     // every step undone gives the start frame, all redone again the end frame
 };
 
 const char* ruleName(Rule rule);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Feeds random scripts of pointer, button, key, clock and menu input to boards at several
-// device scales and checks every rule after every step. Prints the seed, the steps run, the
-// steps per second at each scale and whether every rule held; when one breaks, the shortest
+// Feeds random scripts of pointer, button, key, clock, menu, undo, redo and paste input to boards
+// at several device scales and checks every rule after every step. Prints the seed, the steps run,
+// the steps per second at each scale and whether every rule held; when one breaks, the shortest
 // script found that still breaks it, as rows ready for the tables of scripts.
 //
 //   avl_event_checker [STEPS [SEED]] [--scales 1,1.5,2] [--client 900x680]
@@ -156,7 +156,10 @@ int main(int argc, char** argv) {
             << tally.dragSteps << ", pieces moved " << tally.piecesMoved << ", edges turned "
             << tally.flips << ", hints opened " << tally.hintsOpened << ", menu commands "
             << tally.commands << ", resizes " << tally.resizes << ", moves and turns by key "
-            << tally.keyboardMoves << ", pieces carried by clicks " << tally.carries << "\n";
+            << tally.keyboardMoves << ", pieces carried by clicks " << tally.carries
+            << ", steps undone " << tally.undos << ", redone " << tally.redos << ", codes pasted "
+            << tally.pastes << ", frames compared at the history's ends " << tally.historyEnds
+            << "\n";
   for (std::size_t i = 0; i < settings.scales.size(); ++i)
     std::cout << "scale " << std::setprecision(2) << settings.scales[i]
               << ": device pixels per step repainted " << std::setprecision(0)

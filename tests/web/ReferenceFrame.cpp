@@ -10,8 +10,9 @@
 // Script lines (form coordinates; the area is client, frame or outside, client if left out):
 //   choose <item name>            move <x> <y> [area]         leave
 //   press <button> <x> <y>        release <button> <x> <y> [area]
-//   key <key>                     keyup <key>                 capture-lost
-// with <button> left, right or middle and <key> escape, control or other.
+//   key <key> [ctrl] [shift]      keyup <key>                 capture-lost
+//   open <layout code>            paste <text up to the line's end>
+// with <button> left, right or middle and <key> escape, control, other, z, y, c or v.
 // The output holds the bytes R, G, B, A of each device pixel, row by row.
 
 #include <cstdio>
@@ -47,6 +48,10 @@ Key keyNamed(const std::string& name) {
   if (name == "escape") return Key::Escape;
   if (name == "control") return Key::Control;
   if (name == "other") return Key::Other;
+  if (name == "z") return Key::Z;
+  if (name == "y") return Key::Y;
+  if (name == "c") return Key::C;
+  if (name == "v") return Key::V;
   fail("no key " + name);
 }
 
@@ -84,10 +89,30 @@ void play(avl::app::Application& board, const std::string& line) {
     input.buttonReleased(buttonNamed(name), {{x, y}, areaNamed(area)});
   } else if (verb == "key") {
     words >> name;
-    board.keyPressed(keyNamed(name), 0);
+    avl::platform::TShiftState shift = 0;
+    for (std::string modifier; words >> modifier;) {
+      if (modifier == "ctrl")
+        shift |= avl::platform::ssCtrl;
+      else if (modifier == "shift")
+        shift |= avl::platform::ssShift;
+      else
+        fail("no modifier " + modifier);
+    }
+    board.keyPressed(keyNamed(name), shift);
+    words.clear();
+    words.setstate(std::ios::eofbit);
   } else if (verb == "keyup") {
     words >> name;
     board.keyReleased(keyNamed(name), 0);
+  } else if (verb == "open") {
+    words >> name;
+    const std::string message = board.openWith(name);
+    if (!message.empty()) fail(message);
+  } else if (verb == "paste") {
+    std::string text;
+    std::getline(words >> std::ws, text);
+    board.input().otherInput();
+    board.paste(text);
   } else if (verb == "capture-lost") {
     input.captureLost();
   } else if (verb == "leave") {

@@ -19,8 +19,11 @@ struct ProgramRun {
 };
 
 // Runs the board program with the arguments, in the pinned language, without the environment
-// variables `unset` and with those of `set`, and waits for it to end.
+// variables `unset` and with those of `set`, and waits for it to end. A `shellSetup` runs first in
+// the shell that then becomes the program ("ulimit -f 4" sets a limit on the size of the files it
+// writes).
 ProgramRun runProgram(const QStringList& arguments, const QStringList& unset = {},
-                      const QList<QPair<QString, QString>>& set = {});
+                      const QList<QPair<QString, QString>>& set = {},
+                      const QString& shellSetup = {});
 
 }  // namespace avl::xvfb
