@@ -174,7 +174,6 @@ BoardCopy Application::copy() const {
   copied.message = std::move(written.message);
   return copied;
 }
-}
 
 bool Application::keyReleased(Key key, platform::TShiftState Shift) {
   const KeyHandling handling(*this);

@@ -208,8 +208,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
                   fill(trCommandLine("{0}: --export: {1}"), {kProgram, read.message}));
           } else if (!cases::commandCaptioned(value)) {
             return failure(
-                fill(trCommandLine("{0}: Kein Menübefehl heißt „{1}“; --export nimmt einen von "
-                                   "diesen: {2} oder einen Layout-Code"),
+                fill(trCommandLine("{0}: Kein Menübefehl heißt „{1}“, und ein Layout-Code ist es "
+                                   "nicht; --export nimmt einen von diesen: {2}"),
                      {kProgram, value, captionList()}));
           }
           exportAsked = true;

@@ -125,6 +125,7 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
     end_ = board_.frame();
     endClient_ = {board_.clientWidth(), board_.clientHeight()};
     endRecorded_ = expected_.recorded();
+    endMarked_ = expected_.markShown();
   }
   const std::size_t undoStepsBefore = expected_.undoSteps();
   const std::size_t recordedBefore = expected_.recorded();
@@ -454,11 +455,15 @@ std::optional<Violation> BoardCheck::checkHistoryFrames(const Step& step) {
   };
   const platform::FrameBuffer* expected = nullptr;
   const char* which = "";
+  // The focus mark is no part of the history, and a drag or a carried piece keeps the board
+  // from rest: frames that show them are not compared.
+  if (expected_.markShown() || expected_.hold() == Hold::Drag || expected_.hold() == Hold::Carry)
+    return std::nullopt;
   if (key == HistoryKey::Undo && expected_.atStart() && sameSize(startClient_)) {
     expected = &start_;
     which = "the start frame";
   } else if (key == HistoryKey::Redo && expected_.redoSteps() == 0 &&
-             endRecorded_ == expected_.recorded() && sameSize(endClient_)) {
+             endRecorded_ == expected_.recorded() && !endMarked_ && sameSize(endClient_)) {
     expected = &end_;
     which = "the frame before the first undo";
   }

@@ -127,6 +127,7 @@ class BoardCheck {
   platform::FrameBuffer end_;
   ClientSize endClient_;
   std::optional<std::size_t> endRecorded_;
+  bool endMarked_ = false;  // the focus mark showed in the end frame
   platform::FrameBuffer scratch_;
   TileRegion changed_{{}};
   Tamper tamper_;

@@ -288,7 +288,7 @@ const Spelling kSpellings[] = {
      "Release{Button::Middle, -900, 50, PointerArea::Outside}"},
     {KeyDown{Key::Escape}, "KeyDown{Key::Escape}"},
     {KeyUp{Key::Control}, "KeyUp{Key::Control}"},
-    {KeyDown{Key::Tab, platform::ssShift}, "KeyDown{Key::Tab, 1u}"},
+    {KeyDown{Key::Tab, platform::ssShift}, "KeyDown{Key::Tab, platform::ssShift}"},
     {KeyDown{Key::M}, "KeyDown{Key::M}"},
     {CaptureLost{}, "CaptureLost{}"},
     {Leave{}, "Leave{}"},
