@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core librsvg2-bin)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
-               clang clang-tidy clang-format desktop-file-utils appstream groff-base)
+               clang clang-tidy clang-format desktop-file-utils appstream groff-base python3)
 package_packages=(dpkg-dev file lintian)
 # The web page: Emscripten builds it, and GoogleTest's sources for the core's tests under node;
 # the browser tests show it in Chromium. Any node and npm will do; Debian's where there is none.

@@ -27,20 +27,19 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// Input shown back to the user on a terminal: no control characters, and not too long.
+// Input shown back to the user on a terminal: no control characters, and not too long (cut
+// between two characters).
 std::string shownBack(std::string_view text) {
   constexpr std::size_t kLongest = 60;
+  std::size_t cut = std::min(text.size(), kLongest);
+  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
   std::string out;
-  for (const char c : text.substr(0, kLongest)) {
+  for (const char c : text.substr(0, cut)) {
     const auto byte = static_cast<unsigned char>(c);
     out += byte < 0x20 || byte == 0x7F ? '?' : c;
   }
-  if (text.size() > kLongest) {
-    // Not in the middle of a character.
-    while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
-    if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
-    out += "…";
-  }
+  if (cut < text.size()) out += "…";
   return out;
 }
 

@@ -36,7 +36,7 @@ std::string scaleText(double value) {
 }
 
 // The program's own options. A value comes as the next argument or after '='.
-enum class OwnOption { Scale, Export, Output, WorkArea, Help, Version };
+enum class OwnOption { Scale, Export, Output, WorkArea, Check, Json, Help, Version };
 
 struct OwnOptionName {
   std::string_view name;
@@ -50,6 +50,8 @@ constexpr OwnOptionName kOwnOptions[] = {
     {"-o", OwnOption::Output, true},
     {"--output", OwnOption::Output, true},
     {"--work-area", OwnOption::WorkArea, false},
+    {"--check", OwnOption::Check, true},
+    {"--json", OwnOption::Json, false},
     {"--help", OwnOption::Help, false},
     {"-h", OwnOption::Help, false},
     {"--version", OwnOption::Version, false},
@@ -135,6 +137,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
   bool versionAsked = false;
   std::optional<std::string> output;
   bool workArea = false;
+  std::optional<std::string> check;
+  bool json = false;
 
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -185,6 +189,16 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
         case OwnOption::WorkArea:
           workArea = true;
           break;
+        case OwnOption::Check:
+          if (value.empty())
+            return failure(std::string(kProgramName) +
+                           ": --check needs a case, a layout code or - for standard input" +
+                           tryHelp());
+          check = value;
+          break;
+        case OwnOption::Json:
+          json = true;
+          break;
         case OwnOption::Help:
           helpAsked = true;
           break;
@@ -220,6 +234,22 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     options.action = Action::ShowVersion;
     return {options, {}};
   }
+  if (check) {
+    if (exportAsked)
+      return failure(std::string(kProgramName) + ": --check and --export do not go together" +
+                     tryHelp());
+    if (output || workArea || options.scale)
+      return failure(std::string(kProgramName) + ": " +
+                     (output     ? "-o"
+                      : workArea ? "--work-area"
+                                 : "--scale") +
+                     " is not for --check, which draws nothing" + tryHelp());
+    options.action = Action::Check;
+    options.checkInput = *check;
+    options.json = json;
+    return {options, {}};
+  }
+  if (json) return failure(std::string(kProgramName) + ": --json is for --check" + tryHelp());
   if (!exportAsked) {
     if (output) return failure(std::string(kProgramName) + ": -o is for --export CASE" + tryHelp());
     if (workArea)
@@ -246,10 +276,10 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
 
 std::string helpText() {
   const std::string program(kProgramName);
-  return "Usage: " + program + " [--scale S] [toolkit options]\n" +  //
-         "       " + program + " --export CASE -o FILE [--scale S] [--work-area]\n" + "       " +
-         program +
-         " --help | --version\n"
+  return "Usage: " + program + " [--scale S] [toolkit options]\n" +                    //
+         "       " + program + " --export CASE -o FILE [--scale S] [--work-area]\n" +  //
+         "       " + program + " --check CASE|CODE|- [--json]\n" +                     //
+         "       " + program + " --help | --version\n" +                               //
          "\n"
          "An interactive teaching board for AVL trees: drag node boxes, height labels, subtree\n"
          "triangles and edges into trees, turn edges over with the right mouse button, and lay\n"
@@ -265,18 +295,25 @@ std::string helpText() {
          "  -o, --output FILE  the picture that --export writes: FILE ending in .png gives a\n"
          "                     bitmap at the scale of --scale (1 unless given), .svg a drawing\n"
          "  --work-area        with --export: only the work area right of the divider\n"
+         "  --check INPUT      judge the arrangement and print the verdict, opening no window\n"
+         "                     (no display is needed); INPUT is a case as the menu shows it,\n"
+         "                     such as \"Fall 4.1\", a layout code, or - to read one of them a\n"
+         "                     line from standard input and print one verdict a line\n"
+         "  --json             with --check: each verdict as one line of JSON: whether it is\n"
+         "                     correct, the fault's kind, the pieces it names, the tree read\n"
          "  -h, --help         show this text and end\n"
          "  --version          show the version and end\n"
          "\n"
-         "The cases for --export: " +
+         "The cases for --export and --check: " +
          captionList() +
          ".\n"
          "\n"
          "The window toolkit's own options (-platform, -display, -style and the like) work as\n"
          "usual.\n"
          "\n"
-         "Exit status: 0 on success, 1 when a picture cannot be written or no display can be\n"
-         "opened, 2 for a wrong command line.\n";
+         "Exit status: 0 on success, and with --check when every verdict is correct; 1 when a\n"
+         "picture cannot be written, no display can be opened, or --check finds a fault; 2 for\n"
+         "a wrong command line, or an input that --check cannot read.\n";
 }
 
 std::string versionText() {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/Check.h"
 #include "app/CommandLine.h"
 #include "host/Export.h"
 #include "host/OpenWindow.h"
@@ -27,6 +29,8 @@ int main(int argc, char* argv[]) {
       return 0;
     case avl::app::Options::Action::Export:
       return avl::host::exportLayout(options);
+    case avl::app::Options::Action::Check:
+      return avl::app::runCheck(options.checkInput, options.json, std::cin, std::cout, std::cerr);
     case avl::app::Options::Action::OpenWindow:
       break;
   }
