@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/KeyPoints.h"
 #include "art/Outlines.h"
 #include "board/StoredDescription.h"
 
@@ -28,8 +29,14 @@ int widthOf(board::ControlId id) {
   return picture ? widths[static_cast<std::size_t>(*picture)] : 1;
 }
 
-Spot placed(const board::Placement& piece, Spot inPicture) {
-  return {piece.left + inPicture.x, piece.top + inPicture.y};
+// A key point of the picture, in hundredths: the pictures' geometry is given to a hundredth.
+Hundredths hundredths(double inPicture) {
+  return std::llround(inPicture * kPixel);
+}
+
+Spot placed(const board::Placement& piece, art::Spot inPicture) {
+  return {Hundredths{piece.left} * kPixel + hundredths(inPicture.x),
+          Hundredths{piece.top} * kPixel + hundredths(inPicture.y)};
 }
 
 PictureId edgePicture(const board::Placement& edge) {
@@ -56,9 +63,11 @@ Spot lowerEnd(const board::Placement& edge) {
 }
 
 Area frameOf(const board::Placement& node) {
-  const Area& frame = art::kNodeFrame;
-  return {node.left + frame.left, node.top + frame.top, node.left + frame.right,
-          node.top + frame.bottom};
+  const art::Area& frame = art::kNodeFrame;
+  const Hundredths left = Hundredths{node.left} * kPixel;
+  const Hundredths top = Hundredths{node.top} * kPixel;
+  return {left + hundredths(frame.left), top + hundredths(frame.top),
+          left + hundredths(frame.right), top + hundredths(frame.bottom)};
 }
 
 Spot tipOf(const board::Placement& subtree) {
@@ -68,20 +77,20 @@ Spot tipOf(const board::Placement& subtree) {
 }
 
 Spot labelPlaceOf(const board::Placement& node) {
-  return {node.left + 50.0, static_cast<double>(node.top)};
+  return {(Hundredths{node.left} + 50) * kPixel, Hundredths{node.top} * kPixel};
 }
 
 Spot cornerOf(const board::Placement& label) {
-  return {static_cast<double>(label.left), static_cast<double>(label.top)};
+  return {Hundredths{label.left} * kPixel, Hundredths{label.top} * kPixel};
 }
 
-double distance(Spot from, const Area& to) {
-  const double dx = std::max({to.left - from.x, 0.0, from.x - to.right});
-  const double dy = std::max({to.top - from.y, 0.0, from.y - to.bottom});
+Hundredths distance(Spot from, const Area& to) {
+  const Hundredths dx = std::max({to.left - from.x, Hundredths{0}, from.x - to.right});
+  const Hundredths dy = std::max({to.top - from.y, Hundredths{0}, from.y - to.bottom});
   return std::max(dx, dy);
 }
 
-double distance(Spot from, Spot to) {
+Hundredths distance(Spot from, Spot to) {
   return std::max(std::abs(from.x - to.x), std::abs(from.y - to.y));
 }
 

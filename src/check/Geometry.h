@@ -2,17 +2,32 @@
 
 #pragma once
 
-#include "art/KeyPoints.h"
+#include <cstdint>
+
 #include "board/Placement.h"
 
 // Where pieces touch, measured on the board in form coordinates from the pictures' own key
 // points: the centres of a stick's two ends, the frame of a node box, the tip of a triangle, and
-// the place beside a node where its height label goes.
+// the place beside a node where its height label goes. Positions are whole hundredths of a
+// board pixel, so that every measure is exact and the same wherever on the board the pieces lie.
 
 namespace avl::check {
 
-using art::Area;
-using art::Spot;
+using Hundredths = std::int64_t;
+inline constexpr Hundredths kPixel = 100;
+
+struct Spot {
+  Hundredths x = 0;
+  Hundredths y = 0;
+};
+
+// A rectangle from (left, top) to (right, bottom).
+struct Area {
+  Hundredths left = 0;
+  Hundredths top = 0;
+  Hundredths right = 0;
+  Hundredths bottom = 0;
+};
 
 // How far a stick's end may lie from what it joins, horizontally and vertically, in board
 // pixels. In every case layout each end lies within 8 pixels of the box or tip it joins, and no
@@ -20,11 +35,11 @@ using art::Spot;
 // as the layouts' own and still leaves 80 pixels between a joint and the nearest piece it does
 // not join. A height label belongs to a node when its corner lies as near to the place beside
 // the node.
-inline constexpr double kTolerance = 16;
+inline constexpr int kTolerance = 16;
 
 // An end that misses what it was meant to join by no more than this is told as nearly touching
 // it; beyond, the piece just lies loose. Half the distance to the nearest wrong joint.
-inline constexpr double kNearMiss = 48;
+inline constexpr int kNearMiss = 48;
 
 // The divider's column: pieces whose middle lies left of it are on the palette and take no part.
 inline constexpr int kDividerColumn = 184;
@@ -47,7 +62,12 @@ Spot labelPlaceOf(const board::Placement& node);
 Spot cornerOf(const board::Placement& label);
 
 // The larger of the horizontal and the vertical distance: 0 inside the area.
-double distance(Spot from, const Area& to);
-double distance(Spot from, Spot to);
+Hundredths distance(Spot from, const Area& to);
+Hundredths distance(Spot from, Spot to);
+
+// In board pixels, for people.
+inline double pixels(Hundredths length) {
+  return static_cast<double>(length) / kPixel;
+}
 
 }  // namespace avl::check

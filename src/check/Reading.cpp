@@ -23,31 +23,31 @@ bool readsBefore(const board::Placement& a, const board::Placement& b) {
 // reading order.
 EdgeEnd contact(Spot at, const std::vector<const board::Placement*>& candidates,
                 std::optional<ControlId> excluded,
-                const std::function<double(Spot, const board::Placement&)>& measure) {
+                const std::function<Hundredths(Spot, const board::Placement&)>& measure) {
   EdgeEnd end{at, std::nullopt, std::nullopt, 0};
   const board::Placement* nearest = nullptr;
-  double nearestDistance = 0;
+  Hundredths nearestDistance = 0;
   for (const board::Placement* candidate : candidates) {
     if (excluded && candidate->piece == *excluded) continue;
-    const double d = measure(at, *candidate);
+    const Hundredths d = measure(at, *candidate);
     if (!nearest || d < nearestDistance) {
       nearest = candidate;
       nearestDistance = d;
     }
   }
-  if (nearest && nearestDistance <= kNearMiss) {
+  if (nearest && nearestDistance <= kNearMiss * kPixel) {
     end.nearest = nearest->piece;
-    end.distance = nearestDistance;
-    if (nearestDistance <= kTolerance) end.touches = nearest->piece;
+    end.distance = pixels(nearestDistance);
+    if (nearestDistance <= kTolerance * kPixel) end.touches = nearest->piece;
   }
   return end;
 }
 
-double toFrame(Spot at, const board::Placement& node) {
+Hundredths toFrame(Spot at, const board::Placement& node) {
   return distance(at, frameOf(node));
 }
 
-double toFrameOrTip(Spot at, const board::Placement& piece) {
+Hundredths toFrameOrTip(Spot at, const board::Placement& piece) {
   return kindOf(piece.piece) == ControlKind::Node ? distance(at, frameOf(piece))
                                                   : distance(at, tipOf(piece));
 }

@@ -27,7 +27,7 @@ struct EdgeEnd {
   Spot at;
   std::optional<ControlId> touches;
   std::optional<ControlId> nearest;
-  double distance = 0;  // to the nearest
+  double distance = 0;  // to the nearest, in board pixels
 };
 
 // An edge in the work area: a leaning-left edge leads to a left child, a leaning-right one to a

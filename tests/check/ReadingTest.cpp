@@ -132,11 +132,13 @@ TEST(JointDistances, EveryJointIsCloseAndEveryWrongJointFar) {
       for (const ControlId other : reading.workArea) {
         const ControlKind kind = kindOf(other);
         if (kind == ControlKind::Node && other != *edge.upper.touches)
-          nearestWrong = std::min(nearestWrong, distance(edge.upper.at, frameOf(at(other))));
+          nearestWrong =
+              std::min(nearestWrong, pixels(distance(edge.upper.at, frameOf(at(other)))));
         if (kind == ControlKind::Node && other != *edge.lower.touches)
-          nearestWrong = std::min(nearestWrong, distance(edge.lower.at, frameOf(at(other))));
+          nearestWrong =
+              std::min(nearestWrong, pixels(distance(edge.lower.at, frameOf(at(other)))));
         if (kind == ControlKind::Subtree && other != *edge.lower.touches)
-          nearestWrong = std::min(nearestWrong, distance(edge.lower.at, tipOf(at(other))));
+          nearestWrong = std::min(nearestWrong, pixels(distance(edge.lower.at, tipOf(at(other)))));
       }
     }
     for (const ControlId label : reading.workArea) {
@@ -145,7 +147,7 @@ TEST(JointDistances, EveryJointIsCloseAndEveryWrongJointFar) {
       for (const ControlId node : reading.workArea)
         if (kindOf(node) == ControlKind::Node && node != *reading.nodeOf(label))
           nearestWrong =
-              std::min(nearestWrong, distance(cornerOf(at(label)), labelPlaceOf(at(node))));
+              std::min(nearestWrong, pixels(distance(cornerOf(at(label)), labelPlaceOf(at(node)))));
     }
   }
   EXPECT_LE(farthestJoint, 8);
