@@ -154,7 +154,7 @@ std::string correctMessage(int height, std::optional<int> before) {
 
 class Judge {
  public:
-  Judge(Verdict& verdict) : v_(verdict), r_(verdict.reading) {}
+  explicit Judge(Verdict& verdict) : v_(verdict), r_(verdict.reading) {}
 
   // Each step finds the first fault of its kind and writes it into the verdict.
   bool empty();
@@ -332,7 +332,10 @@ bool Judge::casePieces() {
     const ControlKind kind = kindOf(placement.piece);
     if (kind != ControlKind::Node && kind != ControlKind::Subtree) continue;
     const std::string_view text = lettering(placement.piece);
-    if (have[text] >= wanted[text]) continue;
+    // Named by one of the case's own copies that is not in the tree: the one to fetch.
+    if (have[text] >= wanted[text] ||
+        std::find(tree.begin(), tree.end(), placement.piece) != tree.end())
+      continue;
     return fault(VerdictKind::MissingPiece, {placement.piece},
                  fill(tr("{0} fehlt: in {1} gehört er zum Baum"),
                       {name(placement.piece), quoted(v_.chosen->caption)}));
