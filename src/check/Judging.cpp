@@ -360,7 +360,8 @@ bool Judge::order() {
                              {name(m.piece), placeInTree(r_, m.piece), lettering(m.node)})
                       : fill(tr("{0} {1} steht jetzt links von {2}, gehört aber rechts davon"),
                              {name(m.piece), placeInTree(r_, m.piece), lettering(m.node)});
-    message = message.empty() ? told : message + "; " + told;
+    if (!message.empty()) message += "; ";
+    message += told;
   }
   if (message.empty())
     message = fill(tr("Die Reihenfolge stimmt nicht: {0} statt {1}"),
@@ -404,13 +405,9 @@ bool Judge::balance() {
       std::vector<std::string> choices;
       for (const std::string_view caption : facts.openFirst->refinements)
         choices.push_back(quoted(caption));
-      std::string choose = choices.empty() ? std::string() : choices.front();
-      for (std::size_t i = 1; i < choices.size(); ++i)
-        choose = i + 1 == choices.size() ? fill(tr("{0} oder {1}"), {choose, choices[i]})
-                                         : choose + ", " + choices[i];
       message = fill(tr("{0}. Mit diesen Teilen geht es nicht: erst den höheren Teilbaum {1} "
                         "öffnen, mit {2}"),
-                     {message, std::string(text), choose});
+                     {message, std::string(text), alternatives(choices)});
       unbalanced.push_back(v_.openFirst->subtree);
     }
   }

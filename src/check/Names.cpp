@@ -52,16 +52,29 @@ std::string placeInTree(const Reading& reading, ControlId id) {
   return belowText(parents.front().side, lettering(parents.front().piece));
 }
 
-std::string listed(const std::vector<std::string>& items) {
+namespace {
+
+// The items one after the other, the last joined by `lastPair`, a message with blanks for the
+// items before it and for the last one.
+std::string joined(const std::vector<std::string>& items, std::string_view lastPair) {
   if (items.empty()) return {};
   std::string out = items.front();
   for (std::size_t i = 1; i < items.size(); ++i) {
-    if (i + 1 == items.size())
-      out = fill(tr("{0} und {1}"), {out, items[i]});
-    else
-      out += ", " + items[i];
+    if (i + 1 == items.size()) return fill(lastPair, {out, items[i]});
+    out += ", ";
+    out += items[i];
   }
   return out;
+}
+
+}  // namespace
+
+std::string listed(const std::vector<std::string>& items) {
+  return joined(items, tr("{0} und {1}"));
+}
+
+std::string alternatives(const std::vector<std::string>& items) {
+  return joined(items, tr("{0} oder {1}"));
 }
 
 std::string quoted(std::string_view caption) {

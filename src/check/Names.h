@@ -23,6 +23,8 @@ std::string placeInTree(const Reading& reading, ControlId id);
 
 // "A", "A und B", "A, B und C".
 std::string listed(const std::vector<std::string>& items);
+// "A", "A oder B", "A, B oder C".
+std::string alternatives(const std::vector<std::string>& items);
 
 // A case's caption in quotation marks: „Fall 4.1“.
 std::string quoted(std::string_view caption);

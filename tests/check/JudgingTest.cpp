@@ -587,28 +587,28 @@ TEST(JudgingOrder, TheFirstFaultInOrderIsTheVerdict) {
       with(without(kSingleRotationOf432, {Schrifth_1_1}), {{Schrifth_2_2, 700, 160}});
   struct Fault {
     VerdictKind kind;
-    std::function<Arrangement(Arrangement)> lay;
+    std::function<Arrangement(const Arrangement&)> lay;
   };
   const std::vector<Fault> faults{
-      {VerdictKind::EdgeNotTouching, [](Arrangement a) { return moved(a, holz5, 0, 20); }},
+      {VerdictKind::EdgeNotTouching, [](const Arrangement& a) { return moved(a, holz5, 0, 20); }},
       {VerdictKind::LoosePiece,
-       [](Arrangement a) {
+       [](const Arrangement& a) {
          return with(a, {{Schrifth_2_4, 300, 560}});
        }},
       {VerdictKind::TwoLabels,
-       [](Arrangement a) {
+       [](const Arrangement& a) {
          return with(a, {{Schrifth_2_3, 552, 312}});
        }},
       {VerdictKind::MissingChild,
-       [](Arrangement a) {
+       [](const Arrangement& a) {
          return without(a, {holz4, baumh_3_1});
        }},
       {VerdictKind::ExtraPiece,
-       [](Arrangement a) {
+       [](const Arrangement& a) {
          return with(without(a, {baumh_3_4}), {{baumh_4_2, 620, 460}});
        }},
       {VerdictKind::Order,
-       [](Arrangement a) {
+       [](const Arrangement& a) {
          return with(a, {{Knotenx, 500, 310}, {Knotenz, 650, 160}});
        }},
   };
