@@ -45,7 +45,7 @@ std::string scaleText(double value) {
 }
 
 // The program's own options. A value comes as the next argument or after '='.
-enum class OwnOption { Scale, Language, Layout, Export, Output, WorkArea, Help, Version };
+enum class OwnOption { Scale, Language, Layout, Export, Output, WorkArea, Check, Json, Help, Version };
 
 struct OwnOptionName {
   std::string_view name;
@@ -55,10 +55,11 @@ struct OwnOptionName {
 
 constexpr OwnOptionName kOwnOptions[] = {
     {"--scale", OwnOption::Scale, true},      {"--lang", OwnOption::Language, true},
-    {"--layout", OwnOption::Layout, true},
-    {"--export", OwnOption::Export, true},    {"-o", OwnOption::Output, true},
-    {"--output", OwnOption::Output, true},    {"--work-area", OwnOption::WorkArea, false},
-    {"--help", OwnOption::Help, false},       {"-h", OwnOption::Help, false},
+    {"--layout", OwnOption::Layout, true},    {"--export", OwnOption::Export, true},
+    {"-o", OwnOption::Output, true},          {"--output", OwnOption::Output, true},
+    {"--work-area", OwnOption::WorkArea, false}, {"--check", OwnOption::Check, true},
+    {"--json", OwnOption::Json, false},       {"--help", OwnOption::Help, false},
+    {"-h", OwnOption::Help, false},
     {"--version", OwnOption::Version, false},
 };
 
@@ -149,6 +150,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
   bool versionAsked = false;
   std::optional<std::string> output;
   bool workArea = false;
+  std::optional<std::string> check;
+  bool json = false;
 
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -226,6 +229,17 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
         case OwnOption::WorkArea:
           workArea = true;
           break;
+        case OwnOption::Check:
+          if (value.empty())
+            return failure(fill(trCommandLine("{0}: --check braucht einen Fall, einen Layout-Code "
+                                              "oder - für die Standardeingabe"),
+                                {kProgram}) +
+                           tryHelp());
+          check = value;
+          break;
+        case OwnOption::Json:
+          json = true;
+          break;
         case OwnOption::Help:
           helpAsked = true;
           break;
@@ -270,6 +284,25 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
                                       "Layout-Code selbst"),
                         {kProgram}) +
                    tryHelp());
+  if (check) {
+    if (exportAsked)
+      return failure(fill(trCommandLine("{0}: --check und --export gehen nicht zusammen"),
+                          {kProgram}) +
+                     tryHelp());
+    if (output || workArea || options.scale || !options.layoutCode.empty())
+      return failure(fill(trCommandLine("{0}: {1} ist nichts für --check, das nichts zeichnet"),
+                          {kProgram, output     ? "-o"
+                                     : workArea ? "--work-area"
+                                     : options.scale ? "--scale"
+                                                     : "--layout"}) +
+                     tryHelp());
+    options.action = Action::Check;
+    options.checkInput = *check;
+    options.json = json;
+    return {options, {}};
+  }
+  if (json)
+    return failure(fill(trCommandLine("{0}: --json gehört zu --check"), {kProgram}) + tryHelp());
   if (!exportAsked) {
     if (output)
       return failure(fill(trCommandLine("{0}: -o gehört zu --export FALL"), {kProgram}) +
@@ -327,6 +360,16 @@ std::string helpText() {
           "                       .svg eine Zeichnung"),
       trCommandLine(
           "  --work-area          mit --export: nur die Arbeitsfläche rechts der Trennlinie"),
+      trCommandLine(
+          "  --check EINGABE      beurteilt die Aufstellung und schreibt das Urteil, ohne Fenster\n"
+          "                       (es braucht keinen Bildschirm); EINGABE ist ein Fall, wie ihn\n"
+          "                       das Menü zeigt, etwa \"Fall 4.1\", ein Layout-Code, oder -, um\n"
+          "                       sie zeilenweise von der Standardeingabe zu lesen, ein Urteil je\n"
+          "                       Zeile"),
+      trCommandLine(
+          "  --json               mit --check: jedes Urteil als eine Zeile JSON: ob es richtig\n"
+          "                       ist, die Art des Fehlers, die Teile, die er nennt, der gelesene\n"
+          "                       Baum"),
       trCommandLine("  -h, --help           zeigt diesen Text und endet"),
       trCommandLine("  --version            zeigt die Version und endet"),
   };
@@ -336,6 +379,7 @@ std::string helpText() {
   return fill(trCommandLine(
                   "Aufruf: {0} [--lang SPRACHE] [--scale S] [--layout CODE] [Optionen des Fenstersystems]\n"
                   "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
+                  "        {0} --check FALL|CODE|- [--json]\n"
                   "        {0} --help | --version"),
               {kProgram}) +
          "\n\n" +
@@ -344,7 +388,7 @@ std::string helpText() {
                            "Kanten zu Bäumen zusammenschieben, Kanten mit der rechten Maustaste\n"
                            "umdrehen und die Fälle des Ausgleichens aus dem Menü auslegen.")) +
          "\n\n" + std::string(trCommandLine("Optionen:")) + "\n" + options + "\n" +
-         fill(trCommandLine("Die Fälle für --export: {0}."), {captionList()}) + "\n\n" +
+         fill(trCommandLine("Die Fälle für --export und --check: {0}."), {captionList()}) + "\n\n" +
          std::string(trCommandLine(
              "Die eigenen Optionen des Fenstersystems (-platform, -display, -style und\n"
              "andere) wirken wie gewohnt.")) +
@@ -377,9 +421,10 @@ std::string helpText() {
                writeCode(arrangementOfCase(cases::kCatalogue.front())).code}) +
          "\n\n" +
          std::string(trCommandLine(
-             "Rückgabewert: 0 bei Erfolg, 1, wenn ein Bild nicht geschrieben oder kein\n"
-             "Bildschirm geöffnet werden kann, 2 bei einer falschen Befehlszeile (auch bei\n"
-             "einem Layout-Code, der sich nicht lesen lässt).")) +
+             "Rückgabewert: 0 bei Erfolg, mit --check, wenn jedes Urteil richtig ist; 1, wenn\n"
+             "ein Bild nicht geschrieben oder kein Bildschirm geöffnet werden kann oder --check\n"
+             "einen Fehler findet; 2 bei einer falschen Befehlszeile (auch bei einem Layout-Code,\n"
+             "der sich nicht lesen lässt) oder einer Eingabe, die --check nicht lesen kann.")) +
          "\n";
 }
 

@@ -15,7 +15,7 @@ namespace avl::app {
 // What the user asked for on the command line. Parsed before any window exists, so a wrong
 // option costs no window and an export needs no display.
 struct Options {
-  enum class Action { OpenWindow, ShowHelp, ShowVersion, Export };
+  enum class Action { OpenWindow, ShowHelp, ShowVersion, Export, Check };
   enum class PictureFormat { Png, Svg };
 
   Action action = Action::OpenWindow;
@@ -30,6 +30,10 @@ struct Options {
   bool workAreaOnly = false;
   // --lang: the board's language as the user chose it. Unset: the locale's.
   std::optional<text::Language> language;
+  // --check: what to judge (a case's caption, a layout code, or "-" for standard input), and
+  // whether the verdicts are written as JSON.
+  std::string checkInput;
+  bool json = false;
   // The program name and the options that belong to the window toolkit, in their order.
   std::vector<std::string> toolkitArguments;
 };

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <span>
 
+#include "art/KeyPoints.h"
 #include "art/PictureParts.h"
 
 namespace avl::art::detail {
@@ -159,7 +160,6 @@ VectorArt labelOutline(PictureId id) {
 // Edges: a straight stick, 6 pixels across in every row, from the upper right down to the lower
 // left, ending in two round ends 5 pixels across centred on pixels (97, 4) and (2, 94).
 
-constexpr int kEdgeWidth = 103;
 constexpr int kEdgeHeight = 99;
 
 // The middle of the stick's rows: x 96 at row 6, x 7 at row 91.
@@ -167,13 +167,13 @@ double stickMiddle(double y) {
   return 96 - (y - 6.5) * 89.0 / 85.0;
 }
 
-Polygon roundEnd(double cx, double cy) {
+Polygon roundEnd(Spot centre) {
   constexpr int kCorners = 32;
-  constexpr double kRadius = 2.5;
   Polygon disc;
   for (int i = 0; i < kCorners; ++i) {
     const double angle = 2 * std::numbers::pi * i / kCorners;
-    disc.push_back({cx + kRadius * std::cos(angle), cy + kRadius * std::sin(angle)});
+    disc.push_back({centre.x + kStickEndRadius * std::cos(angle),
+                    centre.y + kStickEndRadius * std::sin(angle)});
   }
   return disc;
 }
@@ -186,8 +186,8 @@ VectorArt edgeOutline(PictureId id) {
                       {stickMiddle(kBottom) - kHalfRow, kBottom}};
   // The lower end touches the picture's left border; the stick stops there too.
   FilledShape ink{platform::kBlack,
-                  {platform::cutToBox(stick, 0, 0, kEdgeWidth, kEdgeHeight), roundEnd(97.5, 4.5),
-                   roundEnd(2.5, 94.5)}};
+                  {platform::cutToBox(stick, 0, 0, kEdgeWidth, kEdgeHeight),
+                   roundEnd(kLeaningLeftUpperEnd), roundEnd(kLeaningLeftLowerEnd)}};
   if (id == PictureId::edge_right) {
     // Leaning right is the same stick seen in a mirror.
     for (Polygon& polygon : ink.polygons)

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
+#include "app/Check.h"
 #include "app/CommandLine.h"
 #include "host/Export.h"
 #include "host/OpenWindow.h"
@@ -39,6 +41,8 @@ int runProgram(std::span<const std::string> arguments,
       return 0;
     case app::Options::Action::Export:
       return exportLayout(options);
+    case app::Options::Action::Check:
+      return app::runCheck(options.checkInput, options.json, std::cin, std::cout, std::cerr);
     case app::Options::Action::OpenWindow:
       break;
   }

@@ -183,6 +183,42 @@ void PrintTo(const Accepted& accepted, std::ostream* os) {
 INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedCommandLine, ::testing::ValuesIn(kAccepted),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// --check with the input it takes and whether it asks for JSON; the other options of a window or
+// a picture do not go with it.
+struct AcceptedCheck {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  bool json;
+};
+
+const AcceptedCheck kAcceptedChecks[] = {
+    {"aCase", {"--check", "Fall 4.1"}, "Fall 4.1", false},
+    {"aCaseAfterEquals", {"--check=Fall 5.3.3"}, "Fall 5.3.3", false},
+    {"standardInputAsJson", {"--json", "--check", "-"}, "-", true},
+    {"jsonAfterTheInput", {"--check", "Grundstellung", "--json"}, "Grundstellung", true},
+    {"anythingElseIsForTheCheckToRead", {"--check", "v1.xyz"}, "v1.xyz", false},
+    {"toolkitOptionsPassOn", {"-platform", "offscreen", "--check", "-"}, "-", false},
+};
+
+void PrintTo(const AcceptedCheck& accepted, std::ostream* os) {
+  *os << accepted.name;
+}
+
+class AcceptedCheckCommandLine : public ::testing::TestWithParam<AcceptedCheck> {};
+
+TEST_P(AcceptedCheckCommandLine, ReadsAsMeant) {
+  const ParsedCommandLine parsed = parse(GetParam().arguments);
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::Check);
+  EXPECT_EQ(parsed.options->checkInput, GetParam().input);
+  EXPECT_EQ(parsed.options->json, GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedCheckCommandLine,
+                         ::testing::ValuesIn(kAcceptedChecks),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 struct Refused {
   const char* name;
   std::vector<std::string> arguments;
@@ -236,6 +272,19 @@ const Refused kRefused[] = {
     {"layoutBesideExport",
      {"--layout", "avl1.AAAAAAA", "--export", "Fall 1", "-o", "a.png"},
      "--layout is for the window; --export takes the layout code itself"},
+    {"checkWithoutInput", {"--check"}, "option '--check' needs a value"},
+    {"checkWithAnEmptyInput", {"--check="}, "--check needs a case, a layout code or -"},
+    {"checkAndExport",
+     {"--check", "Fall 1", "--export", "Fall 1", "-o", "a.png"},
+     "--check and --export do not go together"},
+    {"checkWithOutput", {"--check", "Fall 1", "-o", "a.png"}, "-o is not for --check"},
+    {"checkWithWorkArea", {"--check", "Fall 1", "--work-area"}, "--work-area is not for --check"},
+    {"checkWithScale", {"--check", "Fall 1", "--scale", "2"}, "--scale is not for --check"},
+    {"jsonWithoutCheck", {"--json"}, "--json is for --check"},
+    {"jsonForAnExport", {"--json", "--export", "Fall 1", "-o", "a.png"}, "--json is for --check"},
+    {"jsonWithValue", {"--check", "-", "--json=yes"}, "'--json' takes no value"},
+    {"checkWithLayout", {"--check", "Fall 1", "--layout", "avl1.AAAAAAA"},
+     "--layout is not for --check"},
 };
 
 void PrintTo(const Refused& refused, std::ostream* os) {
@@ -343,6 +392,10 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
        {"--scale", "--export", "-o, --output", "--work-area", "--help", "--version", "Fall 4.3.1",
         "Grundstellung", "--lang LANG", "one of de, en", "Case 4.3.1", "Home Position",
         "--layout CODE", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "142"})
+       {"--scale", "--export", "-o, --output", "--work-area", "--check INPUT", "--json", "--help",
+        "--version", "Fall 4.3.1", "Grundstellung", "--check CASE|CODE|- [--json]"})
+    {"checkWithLayout", {"--check", "Fall 1", "--layout", "avl1.AAAAAAA"},
+     "--layout is not for --check"},
     EXPECT_NE(help.find(option), std::string::npos) << option;
   // The example code is the one "Fall 1" has.
   EXPECT_NE(help.find("\n  " + writeCode(arrangementOfCase(cases::kCatalogue.front())).code + "\n"),

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Check.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include "app/Version.h"
+#include "board/Board.h"
+#include "board/StoredDescription.h"
+#include "check/Judging.h"
+#include "check/VerdictJson.h"
+#include "text/Translation.h"
+
+namespace avl::app {
+
+namespace {
+
+using text::fill;
+using text::tr;
+
+std::string_view trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Input shown back to the user on a terminal: no control characters, and not too long (cut
+// between two characters).
+std::string shownBack(std::string_view text) {
+  constexpr std::size_t kLongest = 60;
+  std::size_t cut = std::min(text.size(), kLongest);
+  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  std::string out;
+  for (const char c : text.substr(0, cut)) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += byte < 0x20 || byte == 0x7F ? '?' : c;
+  }
+  if (cut < text.size()) out += "…";
+  return out;
+}
+
+platform::TMenuItem* commandNamed(TForm1& board, std::string_view caption) {
+  for (const cases::MenuEntry& entry : cases::kMainMenu1)
+    if (entry.kind == cases::MenuItemKind::Command && entry.caption == caption)
+      return dynamic_cast<platform::TMenuItem*>(board.FindComponent(entry.name));
+  return nullptr;
+}
+
+const cases::Case* caseOfCaption(std::string_view caption) {
+  for (const cases::Case& listed : cases::kCatalogue)
+    if (listed.caption == caption) return &listed;
+  return nullptr;
+}
+
+enum class Outcome { Correct = 0, Fault = 1, BadInput = 2 };
+
+Outcome checkOne(std::string_view text, bool json, TForm1& board, std::ostream& out) {
+  const ReadCheckInput read = readCheckInput(text, board);
+  if (!read.input) {
+    out << (json ? check::badInputJson(text, read.problem) : read.problem) << '\n';
+    return Outcome::BadInput;
+  }
+  const check::Verdict verdict = check::judge(read.input->arrangement, read.input->chosen);
+  out << (json ? check::verdictJson(verdict, trimmed(text)) : verdict.message) << '\n';
+  return verdict.correct() ? Outcome::Correct : Outcome::Fault;
+}
+
+}  // namespace
+
+std::vector<board::Placement> arrangementOf(const TForm1& form) {
+  std::vector<board::Placement> pieces;
+  for (const board::StoredControl& stored : board::storedControls()) {
+    if (stored.kind == board::ControlKind::Template || stored.kind == board::ControlKind::Divider)
+      continue;
+    const platform::TControl& piece = board::control(form, stored.id);
+    board::Placement placement{stored.id, piece.Left(), piece.Top()};
+    if (stored.kind == board::ControlKind::Edge)
+      placement.orientation = board::orientationOf(piece);
+    pieces.push_back(placement);
+  }
+  return pieces;
+}
+
+ReadCheckInput readCheckInput(std::string_view text, TForm1& board) {
+  const std::string_view input = trimmed(text);
+  if (input.empty())
+    return {std::nullopt,
+            std::string(tr("Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code"))};
+  if (platform::TMenuItem* command = commandNamed(board, input)) {
+    command->Click();
+    return {CheckInput{arrangementOf(board), caseOfCaption(input)}, {}};
+  }
+  // The layout code is the other kind of input; until the board writes codes, none is read.
+  return {std::nullopt, fill(tr("„{0}“ ist kein Fall; Layout-Codes werden noch nicht gelesen"),
+                             {shownBack(input)})};
+}
+
+int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  TForm1 board;
+  Outcome worst = Outcome::Correct;
+  const auto take = [&](Outcome outcome) { worst = std::max(worst, outcome); };
+  if (input != "-") {
+    take(checkOne(input, json, board, out));
+  } else {
+    std::string line;
+    bool any = false;
+    while (std::getline(in, line)) {
+      any = true;
+      take(checkOne(line, json, board, out));
+    }
+    if (!any) {
+      err << kProgramName << ": --check - read no input: give one case or layout code a line\n";
+      return static_cast<int>(Outcome::BadInput);
+    }
+  }
+  out.flush();
+  return static_cast<int>(worst);
+}
+
+}  // namespace avl::app

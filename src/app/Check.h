@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "board/Placement.h"
+#include "cases/Catalogue.h"
+
+// The check on the command line: --check reads a case or a layout code, judges the arrangement
+// it stands for, and prints the verdict, as text or as JSON, one line per input.
+
+namespace avl::app {
+
+// The 26 pieces as they lie on the form: where each is and, for an edge, which way it leans.
+std::vector<board::Placement> arrangementOf(const TForm1& form);
+
+// What one input to --check stands for: an arrangement and the case it started from (none for
+// "Grundstellung").
+struct CheckInput {
+  std::vector<board::Placement> arrangement;
+  const cases::Case* chosen = nullptr;
+};
+
+// An input read, or why it could not be: a message in the board's language.
+struct ReadCheckInput {
+  std::optional<CheckInput> input;
+  std::string problem;
+};
+
+// Reads one input: a menu command's caption as --export takes it ("Fall 4.1", "Grundstellung"),
+// laid out on `board` as the command lays it out; spaces around it do not count. A layout code
+// is the other kind of input, read here once the board writes them.
+ReadCheckInput readCheckInput(std::string_view text, TForm1& board);
+
+// --check INPUT, or --check - for one input per line of `in`: one verdict per line on `out`, as
+// text or as JSON. The exit code: 0 when every verdict is correct, 1 when one finds a fault, 2
+// when an input cannot be read (or `in` holds none).
+int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& out,
+             std::ostream& err);
+
+}  // namespace avl::app

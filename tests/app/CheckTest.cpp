@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// --check as the command line runs it: one verdict a line, as text or JSON, and the exit code
+// for a script: 0 when every verdict is correct, 1 for a fault, 2 for input it cannot read.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Check.h"
+#include "cases/Catalogue.h"
+
+namespace avl::app {
+namespace {
+
+struct CheckRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+CheckRun check(std::string_view input, bool json = false, const std::string& standardInput = "") {
+  std::istringstream in(standardInput);
+  std::ostringstream out;
+  std::ostringstream err;
+  CheckRun run;
+  run.exitCode = runCheck(input, json, in, out, err);
+  std::istringstream written(out.str());
+  for (std::string line; std::getline(written, line);) run.lines.push_back(line);
+  EXPECT_TRUE(out.str().empty() || out.str().back() == '\n') << "every line ends";
+  run.err = err.str();
+  return run;
+}
+
+TEST(Check, EachCaseAsItStands) {
+  for (const cases::Case& listed : cases::kCatalogue) {
+    SCOPED_TRACE(listed.caption);
+    const CheckRun run = check(listed.caption);
+    const bool balanced =
+        listed.caption == "Fall 1" || listed.caption == "Fall 2" || listed.caption == "Fall 3";
+    EXPECT_EQ(run.exitCode, balanced ? 0 : 1);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0].rfind(balanced ? "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"
+                                          : "Knoten X ist nicht ausgeglichen",
+                                 0),
+              0u)
+        << run.lines[0];
+    EXPECT_TRUE(run.err.empty());
+  }
+}
+
+struct OneInput {
+  const char* name;
+  std::string input;
+  int exitCode;
+  std::string says;
+};
+
+void PrintTo(const OneInput& input, std::ostream* os) {
+  *os << input.name;
+}
+
+const OneInput kOneInput[] = {
+    {"homeLayout", "Grundstellung", 1, "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil"},
+    {"spacesAround", "  Fall 2\t", 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
+    {"unknownCase", "Fall 6", 2, "„Fall 6“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+    {"captionsAreCaseSensitive", "fall 1", 2,
+     "„fall 1“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+    {"submenuIsNoCommand", "Fall 4.3.4", 2,
+     "„Fall 4.3.4“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+    // Shown back without the terminal's control characters, and cut short.
+    {"controlCharacters", "Fall\x1b[2J\n1", 2,
+     "„Fall?[2J?1“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+    {"veryLong", std::string(58, 'a') + "äbc", 2,
+     "„" + std::string(58, 'a') + "ä…“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+    {"cutBetweenCharacters", std::string(59, 'a') + "äbc", 2,
+     "„" + std::string(59, 'a') + "…“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+    {"blank", "   ", 2, "Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code"},
+};
+
+class CheckOneInput : public ::testing::TestWithParam<OneInput> {};
+
+TEST_P(CheckOneInput, PrintsItsVerdictAndEndsWithItsCode) {
+  const CheckRun run = check(GetParam().input);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_EQ(run.lines, std::vector<std::string>{GetParam().says});
+  EXPECT_TRUE(run.err.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, CheckOneInput, ::testing::ValuesIn(kOneInput),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Check, StandardInputGivesOneVerdictALine) {
+  const CheckRun run = check("-", false, "Fall 1\nFall 4.1\n\n  Fall 2 \r\nFall 9\nFall 3");
+  EXPECT_EQ(run.exitCode, 2) << "an input it cannot read outweighs a fault";
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
+                           "Knoten X ist nicht ausgeglichen: links Höhe h-1, rechts Höhe h-3",
+                           "Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code",
+                           "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
+                           "„Fall 9“ ist kein Fall; Layout-Codes werden noch nicht gelesen",
+                           "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
+                       }));
+  EXPECT_EQ(check("-", false, "Fall 1\nFall 2\nFall 3\n").exitCode, 0);
+  EXPECT_EQ(check("-", false, "Fall 1\nFall 5\nFall 3\n").exitCode, 1);
+  // Each line is laid out afresh: what the line before laid out does not linger.
+  EXPECT_EQ(check("-", false, "Fall 4.3.1\nGrundstellung\n").lines.back(),
+            "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil");
+}
+
+TEST(Check, StandardInputWithoutALineIsBadInput) {
+  const CheckRun run = check("-", false, "");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.lines.empty());
+  EXPECT_EQ(run.err, "avl-board: --check - read no input: give one case or layout code a line\n");
+}
+
+TEST(Check, JsonGivesOneObjectALine) {
+  const CheckRun run = check("-", true, "Fall 4\nFall 9\n");
+  EXPECT_EQ(run.exitCode, 2);
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(run.lines[0].rfind("{\"input\":\"Fall 4\",\"case\":\"Fall 4\",\"correct\":false,"
+                               "\"kind\":\"unbalanced\",",
+                               0),
+            0u)
+      << run.lines[0];
+  EXPECT_EQ(run.lines[1],
+            "{\"input\":\"Fall 9\",\"correct\":false,\"kind\":\"bad-input\",\"message\":"
+            "\"„Fall 9“ ist kein Fall; Layout-Codes werden noch nicht gelesen\"}");
+}
+
+}  // namespace
+}  // namespace avl::app
