@@ -33,7 +33,7 @@ void BM_CheckFromTheForm(benchmark::State& state) {
   const TForm1& board = laidOut(form, itemOf(state));
   const avl::cases::Case* chosen = avl::cases::caseOfItem(itemOf(state));
   for (auto _ : state) {
-    const std::vector<avl::board::Placement> pieces = avl::app::arrangementOf(board);
+    const std::vector<avl::board::Placement> pieces = avl::app::placementsOf(board);
     benchmark::DoNotOptimize(avl::check::judge(pieces, chosen));
   }
 }
@@ -43,7 +43,7 @@ BENCHMARK(BM_CheckFromTheForm)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_ReadAndDescribeEveryPiece(benchmark::State& state) {
   TForm1 form;
   const std::vector<avl::board::Placement> pieces =
-      avl::app::arrangementOf(laidOut(form, "Fall5331"));
+      avl::app::placementsOf(laidOut(form, "Fall5331"));
   for (auto _ : state) {
     const avl::check::Reading reading = avl::check::readArrangement(pieces);
     for (const avl::board::Placement& piece : pieces)
@@ -56,7 +56,7 @@ BENCHMARK(BM_ReadAndDescribeEveryPiece)->Unit(benchmark::kMicrosecond);
 void BM_VerdictAsJson(benchmark::State& state) {
   TForm1 form;
   const avl::check::Verdict verdict = avl::check::judge(
-      avl::app::arrangementOf(laidOut(form, "Fall5331")), avl::cases::caseOfItem("Fall5331"));
+      avl::app::placementsOf(laidOut(form, "Fall5331")), avl::cases::caseOfItem("Fall5331"));
   for (auto _ : state) benchmark::DoNotOptimize(avl::check::verdictJson(verdict, "Fall 5.3.3"));
 }
 BENCHMARK(BM_VerdictAsJson)->Unit(benchmark::kMicrosecond);

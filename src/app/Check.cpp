@@ -6,9 +6,12 @@
 #include <istream>
 #include <ostream>
 
+#include "app/Arrangement.h"
+#include "app/LayoutCode.h"
 #include "app/Version.h"
 #include "board/Board.h"
 #include "board/StoredDescription.h"
+#include "cases/MenuTree.h"
 #include "check/Judging.h"
 #include "check/VerdictJson.h"
 #include "text/Translation.h"
@@ -43,19 +46,6 @@ std::string shownBack(std::string_view text) {
   return out;
 }
 
-platform::TMenuItem* commandNamed(TForm1& board, std::string_view caption) {
-  for (const cases::MenuEntry& entry : cases::kMainMenu1)
-    if (entry.kind == cases::MenuItemKind::Command && entry.caption == caption)
-      return dynamic_cast<platform::TMenuItem*>(board.FindComponent(entry.name));
-  return nullptr;
-}
-
-const cases::Case* caseOfCaption(std::string_view caption) {
-  for (const cases::Case& listed : cases::kCatalogue)
-    if (listed.caption == caption) return &listed;
-  return nullptr;
-}
-
 enum class Outcome { Correct = 0, Fault = 1, BadInput = 2 };
 
 Outcome checkOne(std::string_view text, bool json, TForm1& board, std::ostream& out) {
@@ -71,7 +61,7 @@ Outcome checkOne(std::string_view text, bool json, TForm1& board, std::ostream& 
 
 }  // namespace
 
-std::vector<board::Placement> arrangementOf(const TForm1& form) {
+std::vector<board::Placement> placementsOf(const TForm1& form) {
   std::vector<board::Placement> pieces;
   for (const board::StoredControl& stored : board::storedControls()) {
     if (stored.kind == board::ControlKind::Template || stored.kind == board::ControlKind::Divider)
@@ -90,13 +80,21 @@ ReadCheckInput readCheckInput(std::string_view text, TForm1& board) {
   if (input.empty())
     return {std::nullopt,
             std::string(tr("Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code"))};
-  if (platform::TMenuItem* command = commandNamed(board, input)) {
-    command->Click();
-    return {CheckInput{arrangementOf(board), caseOfCaption(input)}, {}};
+  // A link to the page counts as the code in its fragment, as a pasted one does.
+  if (const std::optional<std::string_view> code = codeInText(input); code && looksLikeCode(*code)) {
+    const CodeReading read = readCode(*code);
+    if (!read.arrangement) return {std::nullopt, read.message};
+    layOut(board, *read.arrangement);
+    return {CheckInput{placementsOf(board), read.arrangement->chosen}, {}};
   }
-  // The layout code is the other kind of input; until the board writes codes, none is read.
-  return {std::nullopt, fill(tr("„{0}“ ist kein Fall; Layout-Codes werden noch nicht gelesen"),
-                             {shownBack(input)})};
+  if (const cases::MenuEntry* entry = cases::commandCaptioned(input)) {
+    if (auto* command = dynamic_cast<platform::TMenuItem*>(board.FindComponent(entry->name))) {
+      command->Click();
+      return {CheckInput{placementsOf(board), cases::caseOfItem(entry->name)}, {}};
+    }
+  }
+  return {std::nullopt,
+          fill(tr("„{0}“ ist weder ein Fall noch ein Layout-Code"), {shownBack(input)})};
 }
 
 int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& out,
@@ -114,7 +112,10 @@ int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& 
       take(checkOne(line, json, board, out));
     }
     if (!any) {
-      err << kProgramName << ": --check - read no input: give one case or layout code a line\n";
+      err << text::fill(text::trCommandLine("{0}: --check - las keine Eingabe: einen Fall oder "
+                                            "einen Layout-Code je Zeile"),
+                        {kProgramName})
+          << '\n';
       return static_cast<int>(Outcome::BadInput);
     }
   }

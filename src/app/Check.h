@@ -18,7 +18,7 @@
 namespace avl::app {
 
 // The 26 pieces as they lie on the form: where each is and, for an edge, which way it leans.
-std::vector<board::Placement> arrangementOf(const TForm1& form);
+std::vector<board::Placement> placementsOf(const TForm1& form);
 
 // What one input to --check stands for: an arrangement and the case it started from (none for
 // "Grundstellung").
@@ -33,9 +33,10 @@ struct ReadCheckInput {
   std::string problem;
 };
 
-// Reads one input: a menu command's caption as --export takes it ("Fall 4.1", "Grundstellung"),
-// laid out on `board` as the command lays it out; spaces around it do not count. A layout code
-// is the other kind of input, read here once the board writes them.
+// Reads one input: a menu command's caption in either language as --export takes it ("Fall 4.1",
+// "Case 4.1", "Grundstellung"), laid out on `board` as the command lays it out, or a layout code
+// (or a link to the page with one), laid out whole with the case it records; spaces around it do
+// not count.
 ReadCheckInput readCheckInput(std::string_view text, TForm1& board);
 
 // --check INPUT, or --check - for one input per line of `in`: one verdict per line on `out`, as

@@ -98,7 +98,7 @@ std::string captionList() {
       if (!captions.empty()) captions += ", ";
       captions += "\"" + std::string(text::translated(entry.caption, language)) + "\"";
     }
-    list = list.empty() ? captions : fill(trCommandLine("{0} oder {1}"), {list, captions});
+    list = list.empty() ? captions : fill(trCommandLine("{0}, oder auf Englisch {1}"), {list, captions});
   }
   return list;
 }

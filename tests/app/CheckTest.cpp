@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Arrangement.h"
 #include "app/Check.h"
+#include "app/LayoutCode.h"
 #include "cases/Catalogue.h"
 
 namespace avl::app {
@@ -51,6 +53,14 @@ TEST(Check, EachCaseAsItStands) {
   }
 }
 
+// The layout code of a menu command's layout on a fresh board; `item` is the command's name.
+std::string codeOf(std::string_view item) {
+  TForm1 board;
+  if (auto* command = dynamic_cast<platform::TMenuItem*>(board.FindComponent(item)))
+    command->Click();
+  return writeCode(arrangementOf(board)).code;
+}
+
 struct OneInput {
   const char* name;
   std::string input;
@@ -65,19 +75,29 @@ void PrintTo(const OneInput& input, std::ostream* os) {
 const OneInput kOneInput[] = {
     {"homeLayout", "Grundstellung", 1, "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil"},
     {"spacesAround", "  Fall 2\t", 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
-    {"unknownCase", "Fall 6", 2, "„Fall 6“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+    {"unknownCase", "Fall 6", 2, "„Fall 6“ ist weder ein Fall noch ein Layout-Code"},
     {"captionsAreCaseSensitive", "fall 1", 2,
-     "„fall 1“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+     "„fall 1“ ist weder ein Fall noch ein Layout-Code"},
     {"submenuIsNoCommand", "Fall 4.3.4", 2,
-     "„Fall 4.3.4“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+     "„Fall 4.3.4“ ist weder ein Fall noch ein Layout-Code"},
     // Shown back without the terminal's control characters, and cut short.
     {"controlCharacters", "Fall\x1b[2J\n1", 2,
-     "„Fall?[2J?1“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+     "„Fall?[2J?1“ ist weder ein Fall noch ein Layout-Code"},
     {"veryLong", std::string(58, 'a') + "äbc", 2,
-     "„" + std::string(58, 'a') + "ä…“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+     "„" + std::string(58, 'a') + "ä…“ ist weder ein Fall noch ein Layout-Code"},
     {"cutBetweenCharacters", std::string(59, 'a') + "äbc", 2,
-     "„" + std::string(59, 'a') + "…“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+     "„" + std::string(59, 'a') + "…“ ist weder ein Fall noch ein Layout-Code"},
     {"blank", "   ", 2, "Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code"},
+    {"englishCaption", "Case 2", 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
+    // A layout code stands for its arrangement and the case it records.
+    {"codeOfACase", codeOf("Balance11"), 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
+    {"codeOfAnUnbalancedCase", codeOf("Fall411"), 1,
+     "Knoten X ist nicht ausgeglichen: links Höhe h-1, rechts Höhe h-3"},
+    {"linkWithACode", "https://example.org/avl-board.html#" + codeOf("Balance12"), 0,
+     "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
+    {"codeOfTheHomeLayout", codeOf("MI_Grundstellung"), 1,
+     "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil"},
+    {"brokenCode", "avl1.SAAAAAA", 2, "Der Layout-Code nennt einen Fall, den es nicht gibt (Nummer 18)."},
 };
 
 class CheckOneInput : public ::testing::TestWithParam<OneInput> {};
@@ -100,7 +120,7 @@ TEST(Check, StandardInputGivesOneVerdictALine) {
                            "Knoten X ist nicht ausgeglichen: links Höhe h-1, rechts Höhe h-3",
                            "Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code",
                            "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
-                           "„Fall 9“ ist kein Fall; Layout-Codes werden noch nicht gelesen",
+                           "„Fall 9“ ist weder ein Fall noch ein Layout-Code",
                            "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
                        }));
   EXPECT_EQ(check("-", false, "Fall 1\nFall 2\nFall 3\n").exitCode, 0);
@@ -128,7 +148,7 @@ TEST(Check, JsonGivesOneObjectALine) {
       << run.lines[0];
   EXPECT_EQ(run.lines[1],
             "{\"input\":\"Fall 9\",\"correct\":false,\"kind\":\"bad-input\",\"message\":"
-            "\"„Fall 9“ ist kein Fall; Layout-Codes werden noch nicht gelesen\"}");
+            "\"„Fall 9“ ist weder ein Fall noch ein Layout-Code\"}");
 }
 
 }  // namespace

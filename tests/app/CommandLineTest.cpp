@@ -331,7 +331,7 @@ TEST(CommandLine, AnUnknownCaseListsTheValidOnes) {
   // The German captions, then the English ones.
   EXPECT_NE(parsed.error.find("one of \"Grundstellung\", \"Fall 1\", \"Fall 2\""),
             std::string::npos);
-  EXPECT_NE(parsed.error.find("\"Fall 5.3.3\" or \"Home Position\", \"Case 1\", \"Case 2\""),
+  EXPECT_NE(parsed.error.find("\"Fall 5.3.3\", or in English \"Home Position\", \"Case 1\", \"Case 2\""),
             std::string::npos);
   EXPECT_TRUE(parsed.error.ends_with("\"Case 5.3.2\", \"Case 5.3.3\"")) << parsed.error;
 }
@@ -374,7 +374,7 @@ TEST(CommandLine, MessagesAndHelpSpeakTheLanguageOfTheMessages) {
   EXPECT_EQ(help.rfind("Aufruf: avl-board [--lang SPRACHE]", 0), 0u) << help;
   for (const char* part : {"  --lang SPRACHE       die Sprache des Bretts, eine von diesen: de, en",
                            "  -o, --output DATEI   das Bild", "\nOptionen:\n",
-                           "\"Fall 5.3.3\" oder \"Home Position\""})
+                           "\"Fall 5.3.3\", oder auf Englisch \"Home Position\""})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -391,11 +391,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
   for (const char* option :
        {"--scale", "--export", "-o, --output", "--work-area", "--help", "--version", "Fall 4.3.1",
         "Grundstellung", "--lang LANG", "one of de, en", "Case 4.3.1", "Home Position",
-        "--layout CODE", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "142"})
-       {"--scale", "--export", "-o, --output", "--work-area", "--check INPUT", "--json", "--help",
-        "--version", "Fall 4.3.1", "Grundstellung", "--check CASE|CODE|- [--json]"})
-    {"checkWithLayout", {"--check", "Fall 1", "--layout", "avl1.AAAAAAA"},
-     "--layout is not for --check"},
+        "--layout CODE", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "142",
+        "--check INPUT", "--json", "--check CASE|CODE|- [--json]"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   // The example code is the one "Fall 1" has.
   EXPECT_NE(help.find("\n  " + writeCode(arrangementOfCase(cases::kCatalogue.front())).code + "\n"),

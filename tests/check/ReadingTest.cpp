@@ -84,7 +84,7 @@ TEST_P(CaseLayoutReading, ReadsAsTheTreeItsTableDescribes) {
   // The same on a fresh board after the command, with every piece at home but the case's.
   app::TForm1 form;
   ASSERT_TRUE(app::readCheckInput(chosen.caption, form).input);
-  const Reading onTheBoard = readArrangement(app::arrangementOf(form));
+  const Reading onTheBoard = readArrangement(app::placementsOf(form));
   EXPECT_EQ(treeText(onTheBoard), GetParam().tree);
   EXPECT_TRUE(sameReading(fromTable, onTheBoard));
   EXPECT_EQ(onTheBoard.workArea.size(), chosen.table.size()) << "the palette takes no part";

@@ -93,7 +93,7 @@ for caption, verdict in zip(CASES, verdicts):
 home, unknown, garbled = verdicts[len(CASES):]
 check(home["kind"] == "empty" and home["case"] is None and home["tree"] == [], "home layout")
 check(unknown == {"input": "Fall 6", "correct": False, "kind": "bad-input",
-                  "message": "„Fall 6“ ist kein Fall; Layout-Codes werden noch nicht gelesen"},
+                  "message": "„Fall 6“ ist weder ein Fall noch ein Layout-Code"},
       f"unknown case: {unknown}")
 check(garbled["kind"] == "bad-input" and garbled["input"] == lines[-1], f"garbled: {garbled}")
 

@@ -65,7 +65,7 @@ TEST(CheckOnRandomBoards, NeverFailsAndReadsTheSameShifted) {
       if (const auto* command = std::get_if<Choose>(&step))
         chosen = cases::caseOfItem(command->item);
 
-      const Arrangement pieces = app::arrangementOf(board.form());
+      const Arrangement pieces = app::placementsOf(board.form());
       const Verdict verdict = check::judge(pieces, chosen);
       SCOPED_TRACE("script " + std::to_string(script) + ", step " + std::to_string(i) + ": " +
                    verdict.message);
