@@ -81,7 +81,8 @@ ReadCheckInput readCheckInput(std::string_view text, TForm1& board) {
     return {std::nullopt,
             std::string(tr("Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code"))};
   // A link to the page counts as the code in its fragment, as a pasted one does.
-  if (const std::optional<std::string_view> code = codeInText(input); code && looksLikeCode(*code)) {
+  if (const std::optional<std::string_view> code = codeInText(input);
+      code && looksLikeCode(*code)) {
     const CodeReading read = readCode(*code);
     if (!read.arrangement) return {std::nullopt, read.message};
     layOut(board, *read.arrangement);

@@ -45,7 +45,18 @@ std::string scaleText(double value) {
 }
 
 // The program's own options. A value comes as the next argument or after '='.
-enum class OwnOption { Scale, Language, Layout, Export, Output, WorkArea, Check, Json, Help, Version };
+enum class OwnOption {
+  Scale,
+  Language,
+  Layout,
+  Export,
+  Output,
+  WorkArea,
+  Check,
+  Json,
+  Help,
+  Version
+};
 
 struct OwnOptionName {
   std::string_view name;
@@ -54,11 +65,16 @@ struct OwnOptionName {
 };
 
 constexpr OwnOptionName kOwnOptions[] = {
-    {"--scale", OwnOption::Scale, true},      {"--lang", OwnOption::Language, true},
-    {"--layout", OwnOption::Layout, true},    {"--export", OwnOption::Export, true},
-    {"-o", OwnOption::Output, true},          {"--output", OwnOption::Output, true},
-    {"--work-area", OwnOption::WorkArea, false}, {"--check", OwnOption::Check, true},
-    {"--json", OwnOption::Json, false},       {"--help", OwnOption::Help, false},
+    {"--scale", OwnOption::Scale, true},
+    {"--lang", OwnOption::Language, true},
+    {"--layout", OwnOption::Layout, true},
+    {"--export", OwnOption::Export, true},
+    {"-o", OwnOption::Output, true},
+    {"--output", OwnOption::Output, true},
+    {"--work-area", OwnOption::WorkArea, false},
+    {"--check", OwnOption::Check, true},
+    {"--json", OwnOption::Json, false},
+    {"--help", OwnOption::Help, false},
     {"-h", OwnOption::Help, false},
     {"--version", OwnOption::Version, false},
 };
@@ -98,7 +114,8 @@ std::string captionList() {
       if (!captions.empty()) captions += ", ";
       captions += "\"" + std::string(text::translated(entry.caption, language)) + "\"";
     }
-    list = list.empty() ? captions : fill(trCommandLine("{0}, oder auf Englisch {1}"), {list, captions});
+    list = list.empty() ? captions
+                        : fill(trCommandLine("{0}, oder auf Englisch {1}"), {list, captions});
   }
   return list;
 }
@@ -207,8 +224,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
           if (looksLikeCode(value)) {
             const CodeReading read = readCode(value);
             if (!read.arrangement)
-              return failure(
-                  fill(trCommandLine("{0}: --export: {1}"), {kProgram, read.message}));
+              return failure(fill(trCommandLine("{0}: --export: {1}"), {kProgram, read.message}));
           } else if (!cases::commandCaptioned(value)) {
             return failure(
                 fill(trCommandLine("{0}: Kein Menübefehl heißt „{1}“, und ein Layout-Code ist es "
@@ -286,13 +302,13 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
                    tryHelp());
   if (check) {
     if (exportAsked)
-      return failure(fill(trCommandLine("{0}: --check und --export gehen nicht zusammen"),
-                          {kProgram}) +
-                     tryHelp());
+      return failure(
+          fill(trCommandLine("{0}: --check und --export gehen nicht zusammen"), {kProgram}) +
+          tryHelp());
     if (output || workArea || options.scale || !options.layoutCode.empty())
       return failure(fill(trCommandLine("{0}: {1} ist nichts für --check, das nichts zeichnet"),
-                          {kProgram, output     ? "-o"
-                                     : workArea ? "--work-area"
+                          {kProgram, output          ? "-o"
+                                     : workArea      ? "--work-area"
                                      : options.scale ? "--scale"
                                                      : "--layout"}) +
                      tryHelp());
@@ -376,11 +392,11 @@ std::string helpText() {
   std::string options;
   for (const std::string_view block : blocks)
     options += fill(block, {text::languageCodes()}) + "\n";
-  return fill(trCommandLine(
-                  "Aufruf: {0} [--lang SPRACHE] [--scale S] [--layout CODE] [Optionen des Fenstersystems]\n"
-                  "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
-                  "        {0} --check FALL|CODE|- [--json]\n"
-                  "        {0} --help | --version"),
+  return fill(trCommandLine("Aufruf: {0} [--lang SPRACHE] [--scale S] [--layout CODE] [Optionen "
+                            "des Fenstersystems]\n"
+                            "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
+                            "        {0} --check FALL|CODE|- [--json]\n"
+                            "        {0} --help | --version"),
               {kProgram}) +
          "\n\n" +
          std::string(
@@ -405,7 +421,8 @@ std::string helpText() {
              "                            einen Stein auf, der nächste legt ihn ab, Esc legt ihn\n"
              "                            zurück\n"
              "  F10, Alt                  zur Menüleiste\n"
-             "  Esc                       während eines Ziehens: es dort beenden, wo der Stein ist\n"
+             "  Esc                       während eines Ziehens: es dort beenden, wo der Stein "
+             "ist\n"
              "  Strg+Z                    den letzten Schritt zurücknehmen (nicht während eines\n"
              "                            Ziehens)\n"
              "  Strg+Umschalt+Z, Strg+Y   ihn wiederholen\n"

@@ -354,6 +354,21 @@ EMSCRIPTEN_KEEPALIVE int avl_hint_y() {
   return shown ? shown->at.y : 0;
 }
 
+// The one status area: the last message announced, and how many were announced so far (the same
+// text twice is two announcements), for the page's live region.
+EMSCRIPTEN_KEEPALIVE const char* avl_status_text() {
+  return board().status().text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_status_count() {
+  return static_cast<int>(board().status().count);
+}
+
+// A message of the page's own (the browser refused the clipboard, say) into the status area.
+EMSCRIPTEN_KEEPALIVE void avl_announce(const char* message) {
+  board().announce(message);
+}
+
 // Undo and redo, for the page's own controls (the keys come through avl_key_pressed): 1 when the
 // board went back (or forth); never during a drag.
 EMSCRIPTEN_KEEPALIVE int avl_undo() {

@@ -76,10 +76,8 @@ const OneInput kOneInput[] = {
     {"homeLayout", "Grundstellung", 1, "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil"},
     {"spacesAround", "  Fall 2\t", 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
     {"unknownCase", "Fall 6", 2, "„Fall 6“ ist weder ein Fall noch ein Layout-Code"},
-    {"captionsAreCaseSensitive", "fall 1", 2,
-     "„fall 1“ ist weder ein Fall noch ein Layout-Code"},
-    {"submenuIsNoCommand", "Fall 4.3.4", 2,
-     "„Fall 4.3.4“ ist weder ein Fall noch ein Layout-Code"},
+    {"captionsAreCaseSensitive", "fall 1", 2, "„fall 1“ ist weder ein Fall noch ein Layout-Code"},
+    {"submenuIsNoCommand", "Fall 4.3.4", 2, "„Fall 4.3.4“ ist weder ein Fall noch ein Layout-Code"},
     // Shown back without the terminal's control characters, and cut short.
     {"controlCharacters", "Fall\x1b[2J\n1", 2,
      "„Fall?[2J?1“ ist weder ein Fall noch ein Layout-Code"},
@@ -97,7 +95,8 @@ const OneInput kOneInput[] = {
      "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
     {"codeOfTheHomeLayout", codeOf("MI_Grundstellung"), 1,
      "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil"},
-    {"brokenCode", "avl1.SAAAAAA", 2, "Der Layout-Code nennt einen Fall, den es nicht gibt (Nummer 18)."},
+    {"brokenCode", "avl1.SAAAAAA", 2,
+     "Der Layout-Code nennt einen Fall, den es nicht gibt (Nummer 18)."},
 };
 
 class CheckOneInput : public ::testing::TestWithParam<OneInput> {};

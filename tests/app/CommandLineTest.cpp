@@ -283,7 +283,8 @@ const Refused kRefused[] = {
     {"jsonWithoutCheck", {"--json"}, "--json is for --check"},
     {"jsonForAnExport", {"--json", "--export", "Fall 1", "-o", "a.png"}, "--json is for --check"},
     {"jsonWithValue", {"--check", "-", "--json=yes"}, "'--json' takes no value"},
-    {"checkWithLayout", {"--check", "Fall 1", "--layout", "avl1.AAAAAAA"},
+    {"checkWithLayout",
+     {"--check", "Fall 1", "--layout", "avl1.AAAAAAA"},
      "--layout is not for --check"},
 };
 
@@ -331,8 +332,9 @@ TEST(CommandLine, AnUnknownCaseListsTheValidOnes) {
   // The German captions, then the English ones.
   EXPECT_NE(parsed.error.find("one of \"Grundstellung\", \"Fall 1\", \"Fall 2\""),
             std::string::npos);
-  EXPECT_NE(parsed.error.find("\"Fall 5.3.3\", or in English \"Home Position\", \"Case 1\", \"Case 2\""),
-            std::string::npos);
+  EXPECT_NE(
+      parsed.error.find("\"Fall 5.3.3\", or in English \"Home Position\", \"Case 1\", \"Case 2\""),
+      std::string::npos);
   EXPECT_TRUE(parsed.error.ends_with("\"Case 5.3.2\", \"Case 5.3.3\"")) << parsed.error;
 }
 
@@ -388,11 +390,17 @@ TEST(CommandLine, EveryMenuCommandCanBeExportedAndNoSubmenu) {
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheVersion) {
   const testing::ScopedLanguage english(text::Language::English);
   const std::string help = helpText();
-  for (const char* option :
-       {"--scale", "--export", "-o, --output", "--work-area", "--help", "--version", "Fall 4.3.1",
-        "Grundstellung", "--lang LANG", "one of de, en", "Case 4.3.1", "Home Position",
-        "--layout CODE", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "142",
-        "--check INPUT", "--json", "--check CASE|CODE|- [--json]"})
+  for (const char* option : {"--scale",       "--export",
+                             "-o, --output",  "--work-area",
+                             "--help",        "--version",
+                             "Fall 4.3.1",    "Grundstellung",
+                             "--lang LANG",   "one of de, en",
+                             "Case 4.3.1",    "Home Position",
+                             "--layout CODE", "Ctrl+Z",
+                             "Ctrl+Shift+Z",  "Ctrl+Y",
+                             "Ctrl+C",        "Ctrl+V",
+                             "142",           "--check INPUT",
+                             "--json",        "--check CASE|CODE|- [--json]"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   // The example code is the one "Fall 1" has.
   EXPECT_NE(help.find("\n  " + writeCode(arrangementOfCase(cases::kCatalogue.front())).code + "\n"),

@@ -136,6 +136,19 @@ export class Board {
     return { text, x: this.module._avl_hint_x(), y: this.module._avl_hint_y() };
   }
 
+  // The status area: the last message announced and how many were announced so far.
+  status() {
+    return {
+      text: this.module.UTF8ToString(this.module._avl_status_text()),
+      count: this.module._avl_status_count(),
+    };
+  }
+
+  // A message of the page's own, announced in the status area.
+  announce(message) {
+    this.module.ccall('avl_announce', null, ['string'], [message]);
+  }
+
   // Milliseconds until tick() has something to do, or -1.
   tickWaitMs() {
     return this.module._avl_tick_wait_ms();

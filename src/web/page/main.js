@@ -37,6 +37,16 @@ const cursorView = new CursorView(canvas, document.documentElement);
 const view = { fitted: matchMedia('(pointer: coarse)').matches, zoom: 0, pan: { x: 0, y: 0 } };
 const hintView = new HintView(document.getElementById('hint'), canvas, () => view.zoom);
 let tickTimer = 0;
+// The status area, a live region: what the board announced last, said once per announcement.
+const statusElement = document.getElementById('status');
+let statusShown = board.status().count;
+
+function showStatus() {
+  const status = board.status();
+  if (status.count === statusShown) return;
+  statusShown = status.count;
+  statusElement.textContent = status.text;
+}
 
 // After every call into the board: show what it repainted, its pointer shape and its hint, and
 // set the timer for when it next has something to do.
@@ -44,6 +54,7 @@ function showChanges() {
   canvasView.show(board);
   cursorView.show(board.cursor(), board.dragging());
   hintView.show(board.hint());
+  showStatus();
   clearTimeout(tickTimer);
   const wait = board.tickWaitMs();
   if (wait >= 0) {

@@ -158,6 +158,9 @@ export const menuScenarios = [
         await expectCanvasToMatch(assert, boardPage, [`choose ${name}`], path.join(' > '));
         assert.deepEqual(await openMenus(boardPage), [],
                          `the menus close after ${path.join(' > ')}`);
+        // The status area, a live region, says what was laid out.
+        assert.equal(await boardPage.evaluate(() => document.getElementById('status').textContent),
+                     `${path[path.length - 1]} ausgelegt`, `the status after ${path.join(' > ')}`);
       }
       assert.deepEqual(await boardPage.problems(), []);
     },
