@@ -8,8 +8,8 @@
 
 #include "app/Snapshot.h"
 #include "host/PngFile.h"
-#include "text/Translation.h"
 #include "host/WholeFile.h"
+#include "text/Translation.h"
 
 namespace avl::host {
 

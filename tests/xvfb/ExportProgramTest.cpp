@@ -87,7 +87,8 @@ TEST_F(ExportProgram, AWrongCommandLineOrAnUnwritablePathLeavesNoFile) {
       {"an unknown case",
        {"--export", "Fall 6", "-o", at("a.png")},
        2,
-       "no menu command is called 'Fall 6', nor is it a layout code; --export takes one of \"Grundstellung\", \"Fall 1\""},
+       "no menu command is called 'Fall 6', nor is it a layout code; --export takes one of "
+       "\"Grundstellung\", \"Fall 1\""},
       {"a scale that is no number",
        {"--export", "Fall 1", "-o", at("a.png"), "--scale", "gross"},
        2,
