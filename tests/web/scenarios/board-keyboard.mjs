@@ -161,9 +161,14 @@ export const boardKeyboardScenarios = [
       let left = false;
       for (let presses = 0; presses < 30 && !left; ++presses) {
         await press(boardPage, 'Tab');
-        left = (await focusedPiece(boardPage)) === null;
+        const piece = await focusedPiece(boardPage);
+        if (piece) met.push(piece);
+        left = piece === null;
       }
       assert.ok(left, 'past the last piece the browser moves the focus on');
+      const ids = met.map((piece) => piece.id);
+      assert.equal(new Set(ids).size, 26, `Tab visits every piece: ${ids}`);
+      assert.equal(ids.length, 26, `and each once: ${ids}`);
       // The board no longer has the keyboard: the arrows move nothing on it.
       const before = await pieceElements(boardPage);
       await press(boardPage, 'ArrowRight', 'ArrowDown');
@@ -216,6 +221,36 @@ export const boardKeyboardScenarios = [
       assert.equal(moved.focused, true);
       assert.equal(moved.description, 'im Arbeitsbereich bei 210, 10');
       assert.equal(await statusText(boardPage), 'im Arbeitsbereich bei 210, 10');
+    },
+  },
+  {
+    name: 'the items that open a submenu are named by their captions alone, the arrow beside ' +
+          'them drawn and not read',
+    skip: {
+      firefox: 'puppeteer reads the accessibility tree over the DevTools protocol only',
+      webkit: 'WebKitGTK\'s WebDriver gives no accessibility tree',
+    },
+    run: async (boardPage) => {
+      const page = boardPage.session.page;
+      const openers = async () => {
+        const found = [];
+        const walk = (node) => {
+          if (node.role === 'menuitem' && node.haspopup) found.push(node.name);
+          for (const child of node.children ?? []) walk(child);
+        };
+        walk(await page.accessibility.snapshot());
+        return found;
+      };
+      await press(boardPage, 'F10', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight',
+                  'ArrowDown');
+      assert.deepEqual(await openers(), ['Fall 4', 'Fall 4.3', 'Fall 5']);
+      await press(boardPage, 'ArrowRight', 'ArrowDown');
+      assert.deepEqual(await openers(), ['Fall 4', 'Fall 5', 'Fall 5.3']);
+      const arrow = await boardPage.evaluate(() => {
+        const opener = document.querySelector('[role="menu"]:not([hidden]) [aria-haspopup]');
+        return getComputedStyle(opener.querySelector('.submenu-arrow'), '::after').content;
+      });
+      assert.equal(arrow, '"\u25B8"', 'the arrow is still drawn');
     },
   },
 ];
