@@ -180,7 +180,8 @@ export const boardKeyboardScenarios = [
     name: 'the accessibility tree lists the 26 pieces by name; a keyboard move changes the ' +
           'focused piece\'s place and the status area says it',
     skip: {
-      firefox: 'puppeteer reads the accessibility tree over the DevTools protocol only',
+      firefox: 'puppeteer reads the accessibility tree over the DevTools protocol, which Firefox ' +
+               'does not offer',
       webkit: 'WebKitGTK\'s WebDriver gives no accessibility tree',
     },
     run: async (boardPage) => {
@@ -227,7 +228,8 @@ export const boardKeyboardScenarios = [
     name: 'the items that open a submenu are named by their captions alone, the arrow beside ' +
           'them drawn and not read',
     skip: {
-      firefox: 'puppeteer reads the accessibility tree over the DevTools protocol only',
+      firefox: 'puppeteer reads the accessibility tree over the DevTools protocol, which Firefox ' +
+               'does not offer',
       webkit: 'WebKitGTK\'s WebDriver gives no accessibility tree',
     },
     run: async (boardPage) => {
