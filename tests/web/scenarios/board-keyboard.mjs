@@ -177,6 +177,25 @@ export const boardKeyboardScenarios = [
     },
   },
   {
+    name: 'Shift+Tab before the first piece goes back to the toolbar, whose arrows are its own again',
+    run: async (boardPage) => {
+      const first = (await pieceElements(boardPage)).find((piece) => piece.tabIndex === 0);
+      await tabTo(boardPage, first.name);
+      const before = await pieceElements(boardPage);
+      await boardPage.keyboard.down('Shift');
+      await press(boardPage, 'Tab');
+      await boardPage.keyboard.up('Shift');
+      assert.equal(await boardPage.evaluate(() => document.activeElement.id), 'fit-switch',
+                   'the toolbar\'s stop, the control before the board');
+      await press(boardPage, 'ArrowRight');
+      assert.equal(await boardPage.evaluate(() => document.activeElement.id), 'click-switch',
+                   'the toolbar took the arrow');
+      assert.deepEqual((await pieceElements(boardPage)).map(({ at, place }) => [at, place]),
+                       before.map(({ at, place }) => [at, place]), 'the board did not');
+      await expectCanvasToMatch(assert, boardPage, [], 'no piece moved, no focus ring shows');
+    },
+  },
+  {
     name: 'the accessibility tree lists the 26 pieces by name; a keyboard move changes the ' +
           'focused piece\'s place and the status area says it',
     skip: {
