@@ -193,6 +193,13 @@ export const boardKeyboardScenarios = [
       assert.deepEqual((await pieceElements(boardPage)).map(({ at, place }) => [at, place]),
                        before.map(({ at, place }) => [at, place]), 'the board did not');
       await expectCanvasToMatch(assert, boardPage, [], 'no piece moved, no focus ring shows');
+      // The board's own keys are not the toolbar's: M switches nothing there, and Tab is the
+      // browser's, into the board again.
+      await press(boardPage, 'm');
+      assert.equal(await boardPage.evaluate(() => document.getElementById('click-switch')
+        .getAttribute('aria-pressed')), 'false');
+      await press(boardPage, 'Tab');
+      assert.equal((await focusedPiece(boardPage))?.name, first.name);
     },
   },
   {
