@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "web/MenuJson.h"
 #include "web/PageClock.h"
 #include "web/PageTexts.h"
+#include "web/PieceJson.h"
 #include "web/RgbaFrame.h"
 
 namespace {
@@ -46,6 +48,7 @@ struct Session {
   std::string message;
   std::string drawing;
   avl::web::RgbaFrame picture;
+  std::string pieces;
 };
 
 std::unique_ptr<Session> session;
@@ -459,6 +462,41 @@ EMSCRIPTEN_KEEPALIVE int avl_tick_wait_ms() {
   if (!deadline) return -1;
   const auto wait = (*deadline - session->clock.now()).count();
   return wait > 0 ? static_cast<int>(wait) : 0;
+}
+
+// The pieces for the page's elements over the canvas (see piecesJson): what assistive technology
+// is told of each, where it lies, the order Tab visits them and which has the focus; valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* avl_pieces() {
+  session->pieces = avl::web::piecesJson(board());
+  return session->pieces.c_str();
+}
+
+// The page's element of this piece (its component name) took the keyboard focus; 0 when no
+// piece has that name.
+EMSCRIPTEN_KEEPALIVE int avl_focus_piece(const char* id) {
+  const std::optional<avl::board::ControlId> piece = avl::web::pieceNamed(id);
+  if (!piece) return 0;
+  board().focusPiece(*piece);
+  return 1;
+}
+
+// Whether the board has the keyboard: the keyboard focus entered or left the board's area.
+EMSCRIPTEN_KEEPALIVE void avl_set_board_focused(int focused) {
+  board().setBoardFocused(focused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_board_focused() {
+  return board().boardFocused() ? 1 : 0;
+}
+
+// Clicking instead of dragging, for the page's switch (the M key comes through avl_key_pressed).
+EMSCRIPTEN_KEEPALIVE int avl_click_to_move() {
+  return board().clickToMove() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void avl_set_click_to_move(int on) {
+  board().setClickToMove(on != 0);
 }
 
 }  // extern "C"

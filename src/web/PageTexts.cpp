@@ -21,6 +21,10 @@ std::string pageTextsJson() {
          entry("fitDescription",
                tr("Zeigt das ganze Brett im Fenster; ausgeschaltet in Originalgröße, mit "
                   "Bildlauf")) +
+         "," + entry("clickToMove", tr("Klicken statt Ziehen")) + "," +
+         entry("clickToMoveDescription",
+               tr("Ein Klick nimmt ein Teil auf, ein zweiter legt es ab, Esc legt es zurück "
+                  "(Taste M)")) +
          "}";
 }
 

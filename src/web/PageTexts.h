@@ -7,7 +7,8 @@
 namespace avl::web {
 
 // The messages of the page's own controls beside the board (its toolbar), in the board's
-// language, as one JSON object: {"tools": ..., "fit": ..., "fitDescription": ...}.
+// language, as one JSON object: {"tools", "fit", "fitDescription", "clickToMove",
+// "clickToMoveDescription"}.
 std::string pageTextsJson();
 
 }  // namespace avl::web

@@ -3,13 +3,15 @@
 // Pictures of the page in Chromium for the README, and for looking at what a user sees.
 //
 // Usage: node tests/web/take-screenshots.mjs <folder> [--all]
-//   writes web-page.png (a case laid out, the "Fall 5" menus open) and web-phone.png (the board
-//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out) into the folder; with --all
-//   also the home layout, a drag in progress and the hint.
+//   writes web-page.png (a case laid out, the "Fall 5" menus open), web-phone.png (the board
+//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out) and web-keyboard-en.png (the
+//   English page by keyboard alone, a piece focused) into the folder; with --all also the home
+//   layout, a drag in progress and the hint.
 
 import { join } from 'node:path';
 
 import { chromium } from './support/engines/chromium.mjs';
+import { tabTo } from './scenarios/board-keyboard.mjs';
 import { clickItem, hoverItem } from './scenarios/menu.mjs';
 
 const folder = process.argv[2];
@@ -54,6 +56,17 @@ try {
   }
   await phone.screenshot(join(folder, 'web-phone.png'));
   await phone.close();
+
+  // The English page by keyboard alone: "Case 4.1" chosen with F10 and the arrows, Tab to node X,
+  // its focus ring drawn by the board.
+  const english = await chromium.open({ query: '?lang=en' });
+  for (const key of ['F10', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowDown',
+                     'ArrowDown', 'Enter']) {
+    await english.keyboard.press(key);
+  }
+  await tabTo(english, 'Node X');
+  await english.screenshot(join(folder, 'web-keyboard-en.png'));
+  await english.close();
 } finally {
   await chromium.stop();
 }

@@ -31,7 +31,8 @@ export class Board {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_menu()));
   }
 
-  // The messages of the page's own controls: {tools, fit, fitDescription}.
+  // The messages of the page's own controls: {tools, fit, fitDescription, clickToMove,
+  // clickToMoveDescription}.
   pageTexts() {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_page_texts()));
   }
@@ -152,6 +153,36 @@ export class Board {
   // Milliseconds until tick() has something to do, or -1.
   tickWaitMs() {
     return this.module._avl_tick_wait_ms();
+  }
+
+  // The pieces as assistive technology is told of them, where they lie, the order Tab visits
+  // them and the focused one: {focused, order: [id, ...], pieces: [{id, role, roleDescription,
+  // name, place, description, rect: [left, top, width, height]}, ...]}.
+  pieces() {
+    return JSON.parse(this.module.UTF8ToString(this.module._avl_pieces()));
+  }
+
+  // The page's element of the piece with this id took the keyboard focus.
+  focusPiece(id) {
+    return this.module.ccall('avl_focus_piece', 'number', ['string'], [id]) === 1;
+  }
+
+  // Whether the board has the keyboard: the focus is in the board's area.
+  setBoardFocused(focused) {
+    this.module._avl_set_board_focused(focused ? 1 : 0);
+  }
+
+  boardFocused() {
+    return this.module._avl_board_focused() !== 0;
+  }
+
+  // Clicking instead of dragging.
+  clickToMove() {
+    return this.module._avl_click_to_move() !== 0;
+  }
+
+  setClickToMove(on) {
+    this.module._avl_set_click_to_move(on ? 1 : 0);
   }
 }
 

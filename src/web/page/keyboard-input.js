@@ -23,9 +23,14 @@ const namedKeys = new Map([
   ['Shift', CoreKey.shift],
 ]);
 
+// Named keys that an engine may leave unnamed, by their place on the keyboard: WebKitGTK names
+// Shift+Tab (GTK's ISO_Left_Tab) "Unidentified".
+const keysByCode = new Map([['Tab', 'Tab']]);
+
 // Letters by what they carry on the user's keyboard, in either case.
 function coreKey(event) {
-  const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  const named = event.key === 'Unidentified' ? keysByCode.get(event.code) ?? event.key : event.key;
+  const key = named.length === 1 ? named.toLowerCase() : named;
   return namedKeys.get(key) ?? CoreKey.other;
 }
 

@@ -9,11 +9,13 @@ import { loadBoard } from './board-module.js';
 import { clampedPan, fittedZoom, layoutBoard, maxZoom } from './board-layout.js';
 import { BoardZoom } from './board-zoom.js';
 import { CanvasView } from './canvas-view.js';
+import { ClickSwitch } from './click-switch.js';
 import { CursorView } from './cursor-view.js';
 import { HintView } from './hint-view.js';
 import { attachKeyboard } from './keyboard-input.js';
 import { MenuBar } from './menu-bar.js';
 import { PageTools } from './page-tools.js';
+import { PieceElements } from './piece-elements.js';
 import { attachPointer } from './pointer-input.js';
 import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
@@ -40,6 +42,8 @@ let tickTimer = 0;
 // The status area, a live region: what the board announced last, said once per announcement.
 const statusElement = document.getElementById('status');
 let statusShown = board.status().count;
+// What else follows the board after every call into it: the pieces' elements, the switches.
+const followers = [];
 
 function showStatus() {
   const status = board.status();
@@ -55,6 +59,7 @@ function showChanges() {
   cursorView.show(board.cursor(), board.dragging());
   hintView.show(board.hint());
   showStatus();
+  for (const follower of followers) follower.show();
   clearTimeout(tickTimer);
   const wait = board.tickWaitMs();
   if (wait >= 0) {
@@ -111,6 +116,7 @@ function fitOnce() {
                                                          height: height * view.zoom })
                          : { x: 0, y: 0 };
   canvas.style.transform = view.fitted ? `translate(${view.pan.x}px, ${view.pan.y}px)` : '';
+  pieceElements.fit(layout.client, canvas.style);
 }
 
 const zoom = new BoardZoom({
@@ -152,7 +158,8 @@ const menuBar = new MenuBar(menubarElement, board.menu(), {
     showChanges();
   },
 });
-new PageTools(document.getElementById('page-tools'), board.pageTexts(), {
+const pageTexts = board.pageTexts();
+const pageTools = new PageTools(document.getElementById('page-tools'), pageTexts, {
   fitted: view.fitted,
   onFitChange: (fitted) => {
     view.fitted = fitted;
@@ -161,6 +168,9 @@ new PageTools(document.getElementById('page-tools'), board.pageTexts(), {
     fitBoard();
   },
 });
+const pieceElements = new PieceElements(clientArea, board,
+                                        { caption: board.caption(), showChanges });
+followers.push(pieceElements, new ClickSwitch(pageTools, pageTexts, board, showChanges));
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
 attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed: () => view.fitted });
 attachKeyboard(board, showChanges);

@@ -58,6 +58,11 @@ export class MenuBar {
         element.setAttribute('aria-haspopup', 'menu');
         element.setAttribute('aria-expanded', 'false');
         element.setAttribute('aria-controls', submenu.id);
+        // The arrow beside an item that opens a drop-down is drawn, not read: no part of its name.
+        const arrow = document.createElement('span');
+        arrow.className = 'submenu-arrow';
+        arrow.setAttribute('aria-hidden', 'true');
+        element.append(arrow);
         entry.append(submenu);
         this.fill(submenu, item.items);
       }

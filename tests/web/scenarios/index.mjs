@@ -15,6 +15,9 @@
 //   for a scenario that opens pages itself.
 // A new scenario is one entry in one of these files; every engine runs it.
 
+import { axeScenarios } from './axe.mjs';
+import { boardKeyboardScenarios } from './board-keyboard.mjs';
+import { clickToMoveScenarios } from './click-to-move.mjs';
 import { hintScenarios } from './hint.mjs';
 import { languageScenarios } from './language.mjs';
 import { menuScenarios } from './menu.mjs';
@@ -39,4 +42,7 @@ export const scenarios = [
   ...grouped('toolbar', toolbarScenarios),
   ...grouped('small screen', smallScreenScenarios),
   ...grouped('language', languageScenarios),
+  ...grouped('board by keyboard', boardKeyboardScenarios),
+  ...grouped('clicking instead of dragging', clickToMoveScenarios),
+  ...grouped('axe', axeScenarios),
 ];

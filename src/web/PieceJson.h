@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Application.h"
+#include "board/ControlId.h"
+
+namespace avl::web {
+
+// The board's pieces for the page's elements over the canvas, as one JSON object:
+//   {"focused": "<id>" or "", "order": ["<id>", ...],
+//    "pieces": [{"id", "role": "graphic"|"button", "roleDescription", "name", "place",
+//                "description", "rect": [left, top, width, height]}, ...]}
+// where an id is the piece's component name ("Knotenx"), "order" the order Tab visits them,
+// "pieces" in stacking order, and the rectangles in board pixels from the client area's corner.
+std::string piecesJson(const app::Application& board);
+
+// The piece with this component name, if it is one.
+std::optional<board::ControlId> pieceNamed(std::string_view name);
+
+}  // namespace avl::web
