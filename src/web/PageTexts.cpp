@@ -21,6 +21,15 @@ std::string pageTextsJson() {
          entry("fitDescription",
                tr("Zeigt das ganze Brett im Fenster; ausgeschaltet in Originalgröße, mit "
                   "Bildlauf")) +
+         "," + entry("undo", tr("Rückgängig")) + "," +
+         entry("undoDescription", tr("Nimmt den letzten Schritt zurück (Strg+Z)")) + "," +
+         entry("redo", tr("Wiederholen")) + "," +
+         entry("redoDescription",
+               tr("Macht den zurückgenommenen Schritt wieder (Strg+Y oder Strg+Umschalt+Z)")) +
+         "," + entry("copyLink", tr("Link kopieren")) + "," +
+         entry("copyLinkDescription",
+               tr("Legt die Adresse dieser Seite mit dem Brett, wie es jetzt liegt, in die "
+                  "Zwischenablage")) +
          "}";
 }
 

@@ -5,6 +5,8 @@
 // board: hand it the input, show what it repaints, its pointer shape and its hint, and wake it
 // when its hint falls due.
 
+import { BoardAddress } from './board-address.js';
+import { BoardClipboard } from './board-clipboard.js';
 import { loadBoard } from './board-module.js';
 import { clampedPan, fittedZoom, layoutBoard, maxZoom } from './board-layout.js';
 import { BoardZoom } from './board-zoom.js';
@@ -14,6 +16,7 @@ import { HintView } from './hint-view.js';
 import { attachKeyboard } from './keyboard-input.js';
 import { MenuBar } from './menu-bar.js';
 import { PageTools } from './page-tools.js';
+import { attachTravelTools } from './travel-tools.js';
 import { attachPointer } from './pointer-input.js';
 import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
@@ -41,6 +44,10 @@ let tickTimer = 0;
 const statusElement = document.getElementById('status');
 let statusShown = board.status().count;
 
+// The board's code in the address, and the clipboard for its keys.
+const address = new BoardAddress(board, () => showChanges());
+const clipboard = new BoardClipboard(board, () => showChanges());
+
 function showStatus() {
   const status = board.status();
   if (status.count === statusShown) return;
@@ -54,6 +61,8 @@ function showChanges() {
   canvasView.show(board);
   cursorView.show(board.cursor(), board.dragging());
   hintView.show(board.hint());
+  address.update();
+  travelTools.show();
   showStatus();
   clearTimeout(tickTimer);
   const wait = board.tickWaitMs();
@@ -152,7 +161,8 @@ const menuBar = new MenuBar(menubarElement, board.menu(), {
     showChanges();
   },
 });
-new PageTools(document.getElementById('page-tools'), board.pageTexts(), {
+const pageTexts = board.pageTexts();
+const pageTools = new PageTools(document.getElementById('page-tools'), pageTexts, {
   fitted: view.fitted,
   onFitChange: (fitted) => {
     view.fitted = fitted;
@@ -161,10 +171,13 @@ new PageTools(document.getElementById('page-tools'), board.pageTexts(), {
     fitBoard();
   },
 });
+const travelTools = attachTravelTools({ board, pageTools, texts: pageTexts, address, clipboard,
+                                        showChanges });
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
 attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed: () => view.fitted });
-attachKeyboard(board, showChanges);
+attachKeyboard(board, showChanges, () => clipboard.serve());
 window.addEventListener('resize', fitBoard);
+address.open();
 fitBoard();
 followPixelRatio();
 canvas.removeAttribute('aria-busy');

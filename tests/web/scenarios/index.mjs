@@ -25,6 +25,7 @@ import { scaleScenarios } from './scale.mjs';
 import { smallScreenScenarios } from './small-screen.mjs';
 import { toolbarScenarios } from './toolbar.mjs';
 import { touchScenarios } from './touch.mjs';
+import { travelScenarios } from './travel.mjs';
 
 const grouped = (group, list) => list.map((scenario) => ({ group, ...scenario }));
 
@@ -39,4 +40,5 @@ export const scenarios = [
   ...grouped('toolbar', toolbarScenarios),
   ...grouped('small screen', smallScreenScenarios),
   ...grouped('language', languageScenarios),
+  ...grouped('travel', travelScenarios),
 ];
