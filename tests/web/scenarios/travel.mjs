@@ -61,39 +61,75 @@ async function reload(boardPage) {
   await boardPage.ready();
 }
 
-// The clipboard's first item as the page reads it back: its types, its text, and its PNG
-// decoded into pixels (R, G, B, A, base64), with the picture's size.
-function readClipboard(boardPage) {
-  return boardPage.evaluate(async () => {
-    const [item] = await navigator.clipboard.read();
-    const read = { types: [...item.types].sort(), text: null, png: null, svg: null };
-    if (item.types.includes('text/plain')) read.text = await (await item.getType('text/plain')).text();
-    if (item.types.includes('image/svg+xml')) {
-      read.svg = await (await item.getType('image/svg+xml')).text();
-    }
-    if (item.types.includes('image/png')) {
-      const picture = await createImageBitmap(await item.getType('image/png'));
-      const canvas = document.createElement('canvas');
-      canvas.width = picture.width;
-      canvas.height = picture.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(picture, 0, 0);
-      const { data } = context.getImageData(0, 0, picture.width, picture.height);
-      let text = '';
-      for (let i = 0; i < data.length; i += 0x8000) {
-        text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-      }
-      read.png = { width: picture.width, height: picture.height, bytes: btoa(text) };
-    }
-    read.svgSupported = ClipboardItem.supports?.('image/svg+xml') ?? false;
-    return read;
-  });
+// The clipboard is the browser's, shared by every page: a scenario that reads it back starts it
+// with text of its own. An engine's driver may reach the clipboard from outside, as another
+// program (WebKit lets a page reach it only from the user's own input); else the page reaches
+// it, granted the clipboard by the driver where it can (Chromium through its protocol).
+const clipboardBefore = 'the clipboard before the key';
+
+async function putText(boardPage, text) {
+  if (boardPage.session.putClipboardText) {
+    boardPage.session.putClipboardText(text);
+    return;
+  }
+  await boardPage.session.allowClipboard?.();
+  await boardPage.evaluate((t) => navigator.clipboard.writeText(t), text);
 }
 
-// The engine's driver grants the page the clipboard where it can (Chromium through its
-// protocol), as a user would allow it.
-async function allowClipboard(boardPage) {
+// The clipboard's item: its types, its text, its drawing, and its PNG file in base64.
+async function clipboardContents(boardPage) {
+  if (boardPage.session.readClipboard) return boardPage.session.readClipboard();
   await boardPage.session.allowClipboard?.();
+  return boardPage.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    const read = { types: [...(item?.types ?? [])].sort(), text: null, svg: null, png: null };
+    const typed = async (type) => (read.types.includes(type) ? item.getType(type) : null);
+    read.text = await (await typed('text/plain'))?.text() ?? null;
+    read.svg = await (await typed('image/svg+xml'))?.text() ?? null;
+    const png = await typed('image/png');
+    if (png) {
+      const bytes = new Uint8Array(await png.arrayBuffer());
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      }
+      read.png = btoa(text);
+    }
+    return read;
+  }).catch(() => ({ types: [], text: null, svg: null, png: null }));
+}
+
+// What the clipboard holds once it holds new text (the picture is written after the key).
+async function copied(boardPage) {
+  const end = Date.now() + 10_000;
+  for (;;) {
+    const read = await clipboardContents(boardPage);
+    if (read.text !== null && read.text !== clipboardBefore) return read;
+    if (Date.now() > end) throw new Error(`the clipboard still holds ${JSON.stringify(read.text)}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+// A PNG file (base64) as the browser decodes it: its size and its pixels R, G, B, A.
+async function decodedPng(boardPage, png) {
+  const decoded = await boardPage.evaluate(async (file) => {
+    const packed = atob(file);
+    const bytes = new Uint8Array(packed.length);
+    for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+    const picture = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const { data } = context.getImageData(0, 0, picture.width, picture.height);
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    }
+    return { width: picture.width, height: picture.height, pixels: btoa(text) };
+  }, png);
+  return { ...decoded, pixels: Buffer.from(decoded.pixels, 'base64') };
 }
 
 // Fragments that are no readable code, each with what the status area must say of it.
@@ -108,24 +144,33 @@ export const travelScenarios = [
   {
     name: 'after a drag and a turn the address holds the code (the query kept); reloading and a ' +
           'fresh page with the link show the same board, whose history starts there',
-    run: async (boardPage, { engine }) => {
-      assert.equal((await addressOf(boardPage)).fragment, '', 'the home layout needs no fragment');
-      await playOnPage(boardPage, dragNode);
-      const afterDrag = await addressOf(boardPage);
-      assert.match(afterDrag.fragment, /^avl1\.[A-Za-z0-9_-]+$/, 'a drag writes the code');
-      assert.equal(afterDrag.search, '?lang=de', 'the query stays');
-      await playOnPage(boardPage, turnEdge);
-      const link = await addressOf(boardPage);
-      assert.notEqual(link.fragment, afterDrag.fragment, 'the turn is a step of its own');
+    // One page at a time: WebKit's driver holds one session.
+    opens: false,
+    run: async ({ engine }) => {
       const script = nativeLines([...dragNode, ...turnEdge]);
-      await expectCanvasToMatch(assert, boardPage, script, 'the board after the two steps');
+      let link = null;
+      const boardPage = await engine.open();
+      try {
+        assert.equal((await addressOf(boardPage)).fragment, '', 'the home layout needs none');
+        await playOnPage(boardPage, dragNode);
+        const afterDrag = await addressOf(boardPage);
+        assert.match(afterDrag.fragment, /^avl1\.[A-Za-z0-9_-]+$/, 'a drag writes the code');
+        assert.equal(afterDrag.search, '?lang=de', 'the query stays');
+        await playOnPage(boardPage, turnEdge);
+        link = await addressOf(boardPage);
+        assert.notEqual(link.fragment, afterDrag.fragment, 'the turn is a step of its own');
+        await expectCanvasToMatch(assert, boardPage, script, 'the board after the two steps');
 
-      await reload(boardPage);
-      await expectCanvasToMatch(assert, boardPage, script, 'the reloaded page');
-      await expectCanvasToMatch(assert, boardPage, [`open ${link.fragment}`], 'the code opened');
-      assert.deepEqual(await commandsEnabled(boardPage), { undo: false, redo: false },
-                       'the history starts at the link');
-      assert.equal((await addressOf(boardPage)).href, link.href);
+        await reload(boardPage);
+        await expectCanvasToMatch(assert, boardPage, script, 'the reloaded page');
+        await expectCanvasToMatch(assert, boardPage, [`open ${link.fragment}`], 'the code opened');
+        assert.deepEqual(await commandsEnabled(boardPage), { undo: false, redo: false },
+                         'the history starts at the link');
+        assert.equal((await addressOf(boardPage)).href, link.href);
+        assert.deepEqual(await boardPage.problems(), []);
+      } finally {
+        await boardPage.close();
+      }
 
       const fresh = await engine.open({ query: `?lang=de#${link.fragment}` });
       try {
@@ -134,7 +179,6 @@ export const travelScenarios = [
       } finally {
         await fresh.close();
       }
-      assert.deepEqual(await boardPage.problems(), []);
     },
   },
   ...badFragments.map(({ fragment, says }) => ({
@@ -228,27 +272,37 @@ export const travelScenarios = [
     },
   },
   {
-    name: 'Ctrl+C puts the board on the clipboard: the code as text, the picture as PNG, the ' +
-          'drawing as SVG where the browser takes it',
+    name: 'Ctrl+C puts the board\'s code on the clipboard as text',
     run: async (boardPage) => {
-      await allowClipboard(boardPage);
+      await putText(boardPage, clipboardBefore);
       await playOnPage(boardPage, dragNode);
       const { fragment } = await addressOf(boardPage);
       await chord(boardPage, 'Control', 'c');
-      const read = await boardPage.waitFor(async () => {
-        try {
-          const items = await navigator.clipboard.read();
-          return items.length > 0 && items[0].types.includes('text/plain');
-        } catch {
-          return false;
-        }
-      }).then(() => readClipboard(boardPage));
+      const read = await copied(boardPage);
       assert.equal(read.text, fragment, 'the code as text');
+      assert.ok(read.types.includes('text/plain'), `the types: ${read.types}`);
+      assert.deepEqual(await boardPage.problems(), []);
+    },
+  },
+  {
+    name: 'Ctrl+C puts the board on the clipboard as a picture: PNG at the screen\'s scale, and ' +
+          'SVG where the browser takes it',
+    needs: ['clipboardPictures'],
+    run: async (boardPage) => {
+      await putText(boardPage, clipboardBefore);
+      await playOnPage(boardPage, dragNode);
+      const { fragment } = await addressOf(boardPage);
+      await chord(boardPage, 'Control', 'c');
+      const read = await copied(boardPage);
+      assert.ok(read.png, `a PNG among ${read.types}`);
+      const png = await decodedPng(boardPage, read.png);
       const expected = nativeFrame(nativeLines(dragNode), { width: 844, height: 633 });
-      assert.deepEqual([read.png.width, read.png.height], [844, 633], 'the layout area at 1:1');
-      assert.equal(frameDifference(Buffer.from(read.png.bytes, 'base64'), expected, 844), null,
+      assert.deepEqual([png.width, png.height], [844, 633], 'the layout area at 1:1');
+      assert.equal(frameDifference(png.pixels, expected, 844), null,
                    'the PNG is the board the core paints');
-      if (read.svgSupported) {
+      const svgSupported = await boardPage.evaluate(
+        () => ClipboardItem.supports?.('image/svg+xml') ?? false);
+      if (svgSupported) {
         assert.ok(read.types.includes('image/svg+xml'), `the types: ${read.types}`);
         // The browser may rewrite the drawing (Chromium turns its XML declaration into a
         // comment), but keeps the drawing and its title.
@@ -264,7 +318,6 @@ export const travelScenarios = [
     name: 'Ctrl+V of a code lays it out as one step through the paste event; other text does ' +
           'nothing; a broken code is refused and the status says why',
     run: async (boardPage) => {
-      await allowClipboard(boardPage);
       await playOnPage(boardPage, dragNode);
       const { fragment } = await addressOf(boardPage);
       await chord(boardPage, 'Control', 'z');
@@ -273,7 +326,7 @@ export const travelScenarios = [
         window.avlPastes = 0;
         window.addEventListener('paste', () => { window.avlPastes += 1; });
       });
-      const put = (text) => boardPage.evaluate((t) => navigator.clipboard.writeText(t), text);
+      const put = (text) => putText(boardPage, text);
 
       await put('just some text');
       await chord(boardPage, 'Control', 'v');
@@ -300,15 +353,14 @@ export const travelScenarios = [
   {
     name: '"copy link" puts the page\'s address with the board\'s code on the clipboard',
     run: async (boardPage) => {
-      await allowClipboard(boardPage);
+      await putText(boardPage, clipboardBefore);
       await playOnPage(boardPage, dragNode);
       const { href, fragment } = await addressOf(boardPage);
       assert.ok(href.endsWith(`?lang=de#${fragment}`), href);
-      await boardPage.evaluate(() => navigator.clipboard.writeText('before'));
       await click(boardPage, '#copy-link');
       await boardPage.waitFor(() => document.getElementById('status').textContent ===
                                     'Der Link zum Brett ist in der Zwischenablage.');
-      assert.equal(await boardPage.evaluate(() => navigator.clipboard.readText()), href);
+      assert.equal((await copied(boardPage)).text, href);
       assert.deepEqual(await boardPage.problems(), []);
     },
   },
