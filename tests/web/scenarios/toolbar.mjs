@@ -26,7 +26,7 @@ async function toolbarState(boardPage) {
                  parseFloat(focus.outlineWidth) >= 2,
       besideTheMenuBar: tools.top < bar.bottom && tools.bottom > bar.top && tools.left >= bar.right,
       belowTheMenuBarAtTheRight: tools.top >= bar.bottom &&
-                                 Math.abs(tools.right - window.innerWidth) < 1,
+                                 Math.abs(tools.right - document.documentElement.clientWidth) < 1,
       aboveTheBoard: tools.bottom <= board.top,
     };
   });
