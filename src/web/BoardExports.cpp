@@ -16,6 +16,7 @@
 
 #include "app/Application.h"
 #include "app/ClientArea.h"
+#include "app/LayoutCode.h"
 #include "text/LanguageChoice.h"
 #include "text/Translation.h"
 #include "web/AbiCodes.h"
@@ -497,6 +498,17 @@ EMSCRIPTEN_KEEPALIVE int avl_click_to_move() {
 
 EMSCRIPTEN_KEEPALIVE void avl_set_click_to_move(int on) {
   board().setClickToMove(on != 0);
+}
+
+}  // extern "C"
+
+extern "C" {
+
+// Why a text is no layout code that the board can read (a fragment the user typed into the
+// address), in the board's language; empty when it is one.
+EMSCRIPTEN_KEEPALIVE const char* avl_code_problem(const char* code) {
+  session->message = avl::app::readCode(code).message;
+  return session->message.c_str();
 }
 
 }  // extern "C"

@@ -25,6 +25,15 @@ std::string pageTextsJson() {
          entry("clickToMoveDescription",
                tr("Ein Klick nimmt ein Teil auf, ein zweiter legt es ab, Esc legt es zurück "
                   "(Taste M)")) +
+         "," + entry("undo", tr("Rückgängig")) + "," +
+         entry("undoDescription", tr("Nimmt den letzten Schritt zurück (Strg+Z)")) + "," +
+         entry("redo", tr("Wiederholen")) + "," +
+         entry("redoDescription",
+               tr("Macht den zurückgenommenen Schritt wieder (Strg+Y oder Strg+Umschalt+Z)")) +
+         "," + entry("copyLink", tr("Link kopieren")) + "," +
+         entry("copyLinkDescription",
+               tr("Legt die Adresse dieser Seite mit dem Brett, wie es jetzt liegt, in die "
+                  "Zwischenablage")) +
          "}";
 }
 

@@ -31,8 +31,8 @@ export class Board {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_menu()));
   }
 
-  // The messages of the page's own controls: {tools, fit, fitDescription, clickToMove,
-  // clickToMoveDescription}.
+  // The messages of the page's own controls: {tools, fit, clickToMove, undo, redo, copyLink, and
+  // their descriptions}.
   pageTexts() {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_page_texts()));
   }
@@ -148,6 +148,70 @@ export class Board {
   // A message of the page's own, announced in the status area.
   announce(message) {
     this.module.ccall('avl_announce', null, ['string'], [message]);
+  }
+
+  // Undo and redo for the page's own controls: whether the board went back (or forth).
+  undo() {
+    return this.module._avl_undo() !== 0;
+  }
+
+  redo() {
+    return this.module._avl_redo() !== 0;
+  }
+
+  // How many steps can be undone and redone.
+  steps() {
+    return { undo: this.module._avl_undo_steps(), redo: this.module._avl_redo_steps() };
+  }
+
+  // The board's layout code now, or '' when a piece lies beyond what a code holds.
+  layoutCode() {
+    return this.module.UTF8ToString(this.module._avl_layout_code());
+  }
+
+  // Starts from a link's code: '' when the board took it (its history starts there), else why
+  // it could not be read (the board is as it was).
+  openCode(code) {
+    if (this.module.ccall('avl_open_code', 'number', ['string'], [code]) === 1) return '';
+    return this.message();
+  }
+
+  // Why a text is no layout code the board can read, or ''.
+  codeProblem(text) {
+    return this.module.ccall('avl_code_problem', 'string', ['string'], [text]);
+  }
+
+  // Text from the clipboard: a Pasted code (a refusal is announced by the board itself).
+  paste(text) {
+    return this.module.ccall('avl_paste', 'number', ['string'], [text]);
+  }
+
+  // The last message of openCode, paste or copy, in the board's language.
+  message() {
+    return this.module.UTF8ToString(this.module._avl_message());
+  }
+
+  // What the keys asked of the clipboard since the last call: a ClipboardRequest code.
+  clipboardRequest() {
+    return this.module._avl_clipboard_request();
+  }
+
+  // The board for the clipboard at the current scale: its picture as ImageData-ready RGBA
+  // (copied out of the module's memory), its SVG drawing, and its code ('' with the message
+  // saying why, when it has none).
+  copy() {
+    this.module._avl_copy();
+    const width = this.module._avl_copy_width();
+    const height = this.module._avl_copy_height();
+    const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer,
+                                        this.module._avl_copy_bytes(), width * height * 4)
+      .slice();
+    return {
+      width, height, bytes,
+      drawing: this.module.UTF8ToString(this.module._avl_copy_drawing()),
+      code: this.module.UTF8ToString(this.module._avl_copy_code()),
+      message: this.message(),
+    };
   }
 
   // Milliseconds until tick() has something to do, or -1.

@@ -42,14 +42,17 @@ function modifiersOf(event) {
   return shift;
 }
 
-export function attachKeyboard(board, showChanges) {
+// serveClipboard(): does what a key asked of the clipboard; true where the key must keep the
+// browser's own action (pasting comes as the browser's paste event).
+export function attachKeyboard(board, showChanges, serveClipboard = () => false) {
   const handle = (event, pressed) => {
     const key = coreKey(event);
     const shift = modifiersOf(event);
     const taken = pressed ? board.keyPressed(key, shift) : board.keyReleased(key, shift);
+    const browserActs = serveClipboard();
     showChanges();
     if (taken) {
-      event.preventDefault();
+      if (!browserActs) event.preventDefault();
       event.stopImmediatePropagation();
     }
   };

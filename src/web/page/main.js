@@ -5,6 +5,8 @@
 // board: hand it the input, show what it repaints, its pointer shape and its hint, and wake it
 // when its hint falls due.
 
+import { BoardAddress } from './board-address.js';
+import { BoardClipboard } from './board-clipboard.js';
 import { loadBoard } from './board-module.js';
 import { clampedPan, fittedZoom, layoutBoard, maxZoom } from './board-layout.js';
 import { BoardZoom } from './board-zoom.js';
@@ -19,6 +21,7 @@ import { PieceElements } from './piece-elements.js';
 import { attachPointer } from './pointer-input.js';
 import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
+import { attachTravelTools } from './travel-tools.js';
 
 // The board's language: the browser's preferred ones decide, as a locale does on the desktop,
 // and ?lang=de or ?lang=en in the address above them.
@@ -45,6 +48,10 @@ let statusShown = board.status().count;
 // What else follows the board after every call into it: the pieces' elements, the switches.
 const followers = [];
 
+// The board's code in the address, and the clipboard for its keys.
+const address = new BoardAddress(board, () => showChanges());
+const clipboard = new BoardClipboard(board, () => showChanges());
+
 function showStatus() {
   const status = board.status();
   if (status.count === statusShown) return;
@@ -58,6 +65,7 @@ function showChanges() {
   canvasView.show(board);
   cursorView.show(board.cursor(), board.dragging());
   hintView.show(board.hint());
+  address.update();
   showStatus();
   for (const follower of followers) follower.show();
   clearTimeout(tickTimer);
@@ -171,10 +179,14 @@ const pageTools = new PageTools(document.getElementById('page-tools'), pageTexts
 const pieceElements = new PieceElements(clientArea, board,
                                         { caption: board.caption(), showChanges });
 followers.push(pieceElements, new ClickSwitch(pageTools, pageTexts, board, showChanges));
+const travelTools = attachTravelTools({ board, pageTools, texts: pageTexts, address, clipboard,
+                                        showChanges });
+followers.push(travelTools);
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
 attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed: () => view.fitted });
-attachKeyboard(board, showChanges);
+attachKeyboard(board, showChanges, () => clipboard.serve());
 window.addEventListener('resize', fitBoard);
+address.open();
 fitBoard();
 followPixelRatio();
 canvas.removeAttribute('aria-busy');

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's own controls, outside the board, in a toolbar beside the menu bar: today the
-// switch between the fitted board and the board at its own size (1:1). A toolbar is one stop
+// The page's own controls, outside the board, in a toolbar beside the menu bar: the switch
+// between the fitted board and the board at its own size (1:1), and the commands that touch
+// users have no keys for (undo, redo, copying a link). A toolbar is one stop
 // for Tab; Left and Right (Home, End) move between its controls, Space or Enter works one.
 
 export class PageTools {
@@ -28,6 +29,21 @@ export class PageTools {
     button.tabIndex = this.buttons().length === 0 ? 0 : -1;
     this.toolbar.append(button);
     return button;
+  }
+
+  // A button that runs a command when clicked, while it is enabled. A disabled one keeps its
+  // place among the toolbar's stops (aria-disabled, not disabled), so that the focus stays on it
+  // when the last step is undone.
+  addCommand(id, caption, description, run) {
+    const button = this.addButton(id, caption, description);
+    button.addEventListener('click', () => {
+      if (button.getAttribute('aria-disabled') !== 'true') run();
+    });
+    return button;
+  }
+
+  static setEnabled(button, enabled) {
+    button.setAttribute('aria-disabled', String(!enabled));
   }
 
   buttons() {

@@ -8,8 +8,8 @@
 //   follows the file's address; by default '?lang=de', which pins the board's own language),
 //   beforeOpening(session);
 // - needs: what the engine must be able to do (touch, pen, pixelRatioChange, fractionalScale,
-//   requests, initScript); an engine that lacks one says why (engines/*.mjs), and the scenario
-//   is skipped with that reason printed;
+//   requests, initScript, clipboardPictures); an engine that lacks one says why
+//   (engines/*.mjs), and the scenario is skipped with that reason printed;
 // - skip: { engine: reason } where one engine cannot run it for a reason of its own;
 // - run(boardPage, { engine, t }) with the page opened, or run({ engine, t }) with opens: false
 //   for a scenario that opens pages itself.
@@ -28,6 +28,7 @@ import { scaleScenarios } from './scale.mjs';
 import { smallScreenScenarios } from './small-screen.mjs';
 import { toolbarScenarios } from './toolbar.mjs';
 import { touchScenarios } from './touch.mjs';
+import { travelScenarios } from './travel.mjs';
 
 const grouped = (group, list) => list.map((scenario) => ({ group, ...scenario }));
 
@@ -45,4 +46,5 @@ export const scenarios = [
   ...grouped('board by keyboard', boardKeyboardScenarios),
   ...grouped('clicking instead of dragging', clickToMoveScenarios),
   ...grouped('axe', axeScenarios),
+  ...grouped('travel', travelScenarios),
 ];

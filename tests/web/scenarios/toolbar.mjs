@@ -25,6 +25,8 @@ async function toolbarState(boardPage) {
       focusMark: document.activeElement === button && focus.outlineStyle !== 'none' &&
                  parseFloat(focus.outlineWidth) >= 2,
       besideTheMenuBar: tools.top < bar.bottom && tools.bottom > bar.top && tools.left >= bar.right,
+      belowTheMenuBarAtTheRight: tools.top >= bar.bottom &&
+                                 Math.abs(tools.right - document.documentElement.clientWidth) < 1,
       aboveTheBoard: tools.bottom <= board.top,
     };
   });
@@ -44,9 +46,12 @@ export const toolbarScenarios = [
     options: { viewport: { width: 600, height: 400 } },
     run: async (boardPage) => {
       const before = await toolbarState(boardPage);
+      // 600 pixels hold the menu bar or the toolbar, not both: the toolbar wraps onto the row
+      // below, at the right.
       assert.deepEqual(before, {
         role: 'toolbar', name: 'Werkzeuge', pressed: 'false', caption: 'Einpassen',
-        focused: false, focusMark: false, besideTheMenuBar: true, aboveTheBoard: true,
+        focused: false, focusMark: false, besideTheMenuBar: false, belowTheMenuBarAtTheRight: true,
+        aboveTheBoard: true,
       }, 'a mouse user in a small window starts at 1:1');
       assert.equal(await scrollable(boardPage), true, 'at 1:1 the page scrolls to the board');
 

@@ -30,6 +30,13 @@ class ChromiumSession extends PuppeteerSession {
     }
   }
 
+  // The clipboard for the page, read and written, as a user allows it (file: pages share the
+  // origin "file://").
+  async allowClipboard() {
+    await this.context.overridePermissions('file://', ['clipboard-read', 'clipboard-write',
+                                                       'clipboard-sanitized-write']);
+  }
+
   // Chromium lets every page believe it has the focus unless told otherwise.
   async blur() {
     const session = await this.cdp();

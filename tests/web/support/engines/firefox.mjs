@@ -23,6 +23,8 @@ export const firefox = {
     pen: 'puppeteer sends no pen input over WebDriver BiDi',
     pointerOutside: 'WebDriver moves the pointer only within the viewport',
     touchScrolling: 'touch input over WebDriver BiDi does not pan the page in headless Firefox',
+    clipboardPictures: 'headless Firefox\'s clipboard holds text only: a picture written there ' +
+                       'reads back as nothing',
   },
   browsers: new Map(),
 

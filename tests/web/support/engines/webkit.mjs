@@ -208,6 +208,35 @@ class WebKitSession {
     writeFileSync(path, await this.driver.screenshot());
   }
 
+  // The X clipboard as another program sees it: WebKit lets a page reach the clipboard only
+  // from the user's own input. Text put there by xclip (which keeps serving it until another
+  // program takes the clipboard, or the display ends)...
+  putClipboardText(text) {
+    const run = spawnSync('xclip', ['-selection', 'clipboard', '-i'],
+                          { input: text, stdio: ['pipe', 'ignore', 'ignore'] });
+    if (run.error) throw run.error;
+    if (run.status !== 0) throw new Error('xclip could not fill the clipboard');
+  }
+
+  // ... and what is there read back: its types by their web names, the text, the drawing, and
+  // the PNG file in base64.
+  readClipboard() {
+    const read = (type, encoding = 'utf8') => {
+      const run = spawnSync('xclip', ['-selection', 'clipboard', '-o', '-t', type], { encoding });
+      return run.status === 0 ? run.stdout : null;
+    };
+    const targets = (read('TARGETS') ?? '').split('\n');
+    const types = ['text/plain', 'image/png', 'image/svg+xml'].filter((type) => targets.includes(type));
+    const text = read('UTF8_STRING');
+    if (text !== null && !types.includes('text/plain')) types.push('text/plain');
+    return {
+      types: types.sort(),
+      text,
+      svg: types.includes('image/svg+xml') ? read('image/svg+xml') : null,
+      png: types.includes('image/png') ? read('image/png', 'buffer').toString('base64') : null,
+    };
+  }
+
   // A button a scenario left held is let go, so that the next window starts with none.
   async close() {
     for (const [button, held] of this.buttonsHeld) {
