@@ -21,6 +21,9 @@ std::string pageTextsJson() {
          entry("fitDescription",
                tr("Zeigt das ganze Brett im Fenster; ausgeschaltet in Originalgröße, mit "
                   "Bildlauf")) +
+         "," + entry("check", tr("Prüfen")) + "," +
+         entry("checkDescription",
+               tr("Liest die Anordnung als Baum und sagt, ob die Rotation stimmt (Strg+Enter)")) +
          "}";
 }
 

@@ -17,6 +17,7 @@ import { PageTools } from './page-tools.js';
 import { attachPointer } from './pointer-input.js';
 import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
+import { VerdictView } from './verdict-view.js';
 
 // The board's language: the browser's preferred ones decide, as a locale does on the desktop,
 // and ?lang=de or ?lang=en in the address above them.
@@ -36,6 +37,7 @@ const cursorView = new CursorView(canvas, document.documentElement);
 // its own size; enlarged by the user (fitted only), and the canvas's offset in the space.
 const view = { fitted: matchMedia('(pointer: coarse)').matches, zoom: 0, pan: { x: 0, y: 0 } };
 const hintView = new HintView(document.getElementById('hint'), canvas, () => view.zoom);
+const verdictView = new VerdictView(document.getElementById('verdict'), canvas, () => view.zoom);
 let tickTimer = 0;
 // The status area, a live region: what the board announced last, said once per announcement.
 const statusElement = document.getElementById('status');
@@ -54,6 +56,7 @@ function showChanges() {
   canvasView.show(board);
   cursorView.show(board.cursor(), board.dragging());
   hintView.show(board.hint());
+  verdictView.show(board.verdict());
   showStatus();
   clearTimeout(tickTimer);
   const wait = board.tickWaitMs();
@@ -159,6 +162,10 @@ new PageTools(document.getElementById('page-tools'), board.pageTexts(), {
     view.zoom = 0;
     view.pan = { x: 0, y: 0 };
     fitBoard();
+  },
+  onCheck: () => {
+    board.check();
+    showChanges();
   },
 });
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });

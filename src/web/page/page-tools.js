@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's own controls, outside the board, in a toolbar beside the menu bar: today the
-// switch between the fitted board and the board at its own size (1:1). A toolbar is one stop
+// The page's own controls, outside the board, in a toolbar beside the menu bar: the switch
+// between the fitted board and the board at its own size (1:1), and the check of the board. A toolbar is one stop
 // for Tab; Left and Right (Home, End) move between its controls, Space or Enter works one.
 
 export class PageTools {
-  constructor(toolbar, texts, { fitted, onFitChange }) {
+  constructor(toolbar, texts, { fitted, onFitChange, onCheck }) {
     this.toolbar = toolbar;
     toolbar.setAttribute('role', 'toolbar');
     toolbar.setAttribute('aria-label', texts.tools);
@@ -16,6 +16,9 @@ export class PageTools {
       onFitChange(this.fitted);
     });
     this.setFitted(fitted);
+    this.checkButton = this.addButton('check', texts.check, texts.checkDescription);
+    this.checkButton.setAttribute('aria-keyshortcuts', 'Control+Enter');
+    this.checkButton.addEventListener('click', () => onCheck());
     toolbar.addEventListener('keydown', (event) => this.key(event));
   }
 
