@@ -15,6 +15,7 @@
 #include "board/HomeLayout.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
+#include "support/SingleRotationDrags.h"
 
 namespace avl::app {
 namespace {
@@ -136,6 +137,32 @@ TEST_F(VerdictTest, TheSolvedRotationIsCorrectWithTheHeightOneLower) {
   ctrlEnter();
   EXPECT_EQ(board.status().text, "Richtig: ein AVL-Baum der Höhe h-1, eins niedriger als vorher");
   EXPECT_TRUE(marked().empty());
+}
+
+// The rotation made with the mouse, drag by drag as a student makes it, reads as the solution
+// worked out on paper.
+TEST_F(VerdictTest, TheSingleRotationMadeByDragsIsCorrect) {
+  choose("Fall411");
+  for (const testing::BoardDrag& drag : testing::kSingleRotationOfFall41) {
+    SCOPED_TRACE(drag.what);
+    const Point before = {drag.fromX, drag.fromY};
+    ASSERT_TRUE(board.form().ControlAtPos(before, false));
+    play(board.input(), {Move{drag.fromX, drag.fromY}, Press{Button::Left, drag.fromX, drag.fromY},
+                         Move{(drag.fromX + drag.toX) / 2, (drag.fromY + drag.toY) / 2},
+                         Move{drag.toX, drag.toY}, Release{Button::Left, drag.toX, drag.toY}});
+    EXPECT_FALSE(board.input().dragging());
+  }
+  for (const Corner& c : kSolvedFall411) {
+    // The palette's uppermost "h-2" went, a copy of the one the paper solution names.
+    const ControlId piece = c.piece == Schrifth_2_1 ? Schrifth_2_4 : c.piece;
+    const platform::TControl& control = board::control(board.form(), piece);
+    EXPECT_EQ((Point{control.Left(), control.Top()}), c.at) << control.Name;
+  }
+  const board::Placement& home = board::kHomeLayout[homePlace(Schrifth)];
+  EXPECT_EQ((Point{board.form().Schrifth->Left(), board.form().Schrifth->Top()}),
+            (Point{home.left, home.top}));
+  ctrlEnter();
+  EXPECT_EQ(board.status().text, "Richtig: ein AVL-Baum der Höhe h-1, eins niedriger als vorher");
 }
 
 // The panel opens below the first piece named; with none named, below what lies in the work
