@@ -15,6 +15,7 @@
 //   for a scenario that opens pages itself.
 // A new scenario is one entry in one of these files; every engine runs it.
 
+import { checkScenarios } from './check.mjs';
 import { hintScenarios } from './hint.mjs';
 import { languageScenarios } from './language.mjs';
 import { menuScenarios } from './menu.mjs';
@@ -39,4 +40,5 @@ export const scenarios = [
   ...grouped('toolbar', toolbarScenarios),
   ...grouped('small screen', smallScreenScenarios),
   ...grouped('language', languageScenarios),
+  ...grouped('check', checkScenarios),
 ];
