@@ -3,11 +3,15 @@
 #include "app/Application.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "app/Check.h"
 #include "app/Snapshot.h"
 #include "board/Board.h"
 #include "board/StoredDescription.h"
+#include "check/Judging.h"
+#include "check/PieceReading.h"
 #include "interaction/Flip.h"
 #include "interaction/KeyboardMove.h"
 #include "text/Translation.h"
@@ -21,6 +25,11 @@ using platform::Key;
 // The focus mark's colour: a strong blue that no piece shows, dark enough against the form's
 // grey and the pieces' white.
 constexpr platform::Rgb kFocusColour{0, 95, 204};
+// The mark on the pieces a verdict names: a strong magenta that no piece shows either, apart
+// from the focus mark's blue.
+constexpr platform::Rgb kVerdictColour{204, 0, 153};
+// How far below the piece it names the verdict's panel opens, in board pixels.
+constexpr int kVerdictGap = 6;
 
 bool isArrow(Key key) {
   return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
@@ -46,7 +55,7 @@ class Application::KeyHandling {
   Application& board_;
 };
 
-Application::Application(const platform::Clock& clock) : input_(form_, clock) {
+Application::Application(const platform::Clock& clock) : clock_(clock), input_(form_, clock) {
   // A key decides itself whether it ends a keyboard run (keyPressed, keyReleased).
   input_.setBeforeInput([this] {
     if (!handlingKey_) closeRun();
@@ -92,7 +101,55 @@ void Application::run(BoardCommand command) {
     case BoardCommand::Paste:
       clipboardRequest_ = ClipboardRequest::Paste;
       return;
+    case BoardCommand::Check:
+      check();
+      return;
   }
+}
+
+void Application::check() {
+  if (input_.dragging()) return;
+  closeRun();
+  takeStep();
+  check::Verdict verdict = check::judge(placementsOf(form_), chosenCase());
+  // The panel opens below the first piece named, else below all that lies in the work area.
+  std::vector<board::ControlId> under(verdict.pieces.begin(), verdict.pieces.empty()
+                                                                  ? verdict.pieces.end()
+                                                                  : verdict.pieces.begin() + 1);
+  if (under.empty()) under = verdict.reading.workArea;
+  platform::Point at{kDividerColumn + kVerdictGap, kVerdictGap};
+  if (!under.empty()) {
+    at = {std::numeric_limits<int>::max(), 0};
+    for (const board::ControlId id : under) {
+      const platform::Rect bounds = board::control(form_, id).BoundsRect();
+      at.x = std::min(at.x, bounds.left);
+      at.y = std::max(at.y, static_cast<int>(bounds.bottom()) + kVerdictGap);
+    }
+  }
+  announce(verdict.message);
+  verdict_ = VerdictShown{std::move(verdict.message), at, std::move(verdict.pieces),
+                          clock_.now() + kVerdictTime};
+  judged_ = arrangementOf(form_);
+  showMarks();
+}
+
+void Application::followVerdict() {
+  if (!verdict_) return;
+  if (clock_.now() >= verdict_->until || input_.dragging() || arrangementOf(form_) != *judged_) {
+    verdict_.reset();
+    judged_.reset();
+  }
+}
+
+void Application::tick() {
+  input_.tick();
+  showMarks();
+}
+
+std::optional<platform::Clock::Time> Application::nextDeadline() const {
+  std::optional<platform::Clock::Time> next = input_.hints().nextDeadline();
+  if (verdict_ && (!next || verdict_->until < *next)) next = verdict_->until;
+  return next;
 }
 
 // The one place that says when the board may take a step. Input that leaves something open
@@ -326,7 +383,20 @@ std::vector<board::ControlId> Application::focusOrder() const {
 }
 
 PieceAccess Application::pieceAccess(board::ControlId piece) const {
-  return accessOf(form_, piece, clientWidth_, clientHeight_);
+  PieceAccess access = accessOf(form_, piece, clientWidth_, clientHeight_);
+  // On the palette the place says all there is.
+  const check::Reading& read = reading();
+  if (read.inWorkArea(piece)) access.description = check::pieceReading(read, piece);
+  return access;
+}
+
+const check::Reading& Application::reading() const {
+  Arrangement now = arrangementOf(form_);
+  if (readArrangement_ != now) {
+    reading_ = check::readArrangement(placementsOf(form_));
+    readArrangement_ = std::move(now);
+  }
+  return reading_;
 }
 
 void Application::announce(std::string message) {
@@ -343,7 +413,11 @@ void Application::setClickToMove(bool on) {
 }
 
 void Application::showMarks() {
+  followVerdict();
   std::vector<platform::Mark> marks;
+  if (verdict_)
+    for (const board::ControlId piece : verdict_->pieces)
+      marks.push_back({&board::control(form_, piece), kVerdictColour});
   if (focusMarkShown()) marks.push_back({&board::control(form_, *focused_), kFocusColour});
   form_.SetMarks(std::move(marks));
 }

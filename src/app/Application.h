@@ -14,6 +14,7 @@
 #include "app/LayoutCode.h"
 #include "app/PieceAccess.h"
 #include "app/Unit1.h"
+#include "check/Reading.h"
 #include "platform/Clock.h"
 #include "platform/FrameBuffer.h"
 #include "platform/InputRouter.h"
@@ -37,6 +38,17 @@ enum class Pasted {
   Nothing,  // the text holds no layout code, or a drag runs: nothing happens
   LaidOut,  // the code's arrangement is on the board, as one step
   Refused,  // the text means to be a code but is none: the board stays as it was
+};
+
+// A verdict of the check as the board shows it: its text in a small panel, and a mark on each
+// piece it names, until `until` or until the student changes the board.
+struct VerdictShown {
+  std::string text;
+  // Where the panel's top-left corner goes, in form coordinates: below the first piece named,
+  // else below what lies in the work area.
+  platform::Point at;
+  std::vector<board::ControlId> pieces;
+  platform::Clock::Time until{};
 };
 
 struct PasteOutcome {
@@ -110,8 +122,8 @@ class Application {
   //
   // While the pointer is held (a drag, a press) or a piece is carried, these do nothing. Keys
   // with Ctrl or Alt are never the board's own. The board's commands (kBoardKeys: undo, redo,
-  // the clipboard) work whatever has the keyboard, but not while a drag runs; Ctrl+C and Ctrl+V
-  // leave a request for the host's clipboard (takeClipboardRequest).
+  // the clipboard, the check) work whatever has the keyboard, but not while a drag runs; Ctrl+C
+  // and Ctrl+V leave a request for the host's clipboard (takeClipboardRequest).
   bool keyPressed(platform::Key key, platform::TShiftState Shift);
   bool keyReleased(platform::Key key, platform::TShiftState Shift);
 
@@ -191,6 +203,20 @@ class Application {
   // The board for the clipboard, at the current scale.
   BoardCopy copy() const;
 
+  // Ctrl+Enter: judges the board against the case last chosen, announces the verdict, and shows
+  // it (verdictShown) for kVerdictTime, with a mark on each piece it names. The verdict ends early
+  // when the board changes: a drag starts (or a piece is picked up), or the arrangement becomes
+  // another (a drop, a turned edge, an arrow, a case, "Grundstellung", undo, redo, a paste). A
+  // check during a drag does nothing.
+  static constexpr platform::Clock::Time kVerdictTime{6000};
+  void check();
+  const std::optional<VerdictShown>& verdictShown() const { return verdict_; }
+
+  // Time has passed: the hint opens or closes, and a verdict ends, when due. The host calls it at
+  // nextDeadline(), then shows what changed.
+  void tick();
+  std::optional<platform::Clock::Time> nextDeadline() const;
+
  private:
   // Ends a keyboard run as other input does.
   void endRun() { run_.reset(); }
@@ -211,7 +237,12 @@ class Application {
   void takeStep();
   class KeyHandling;
   void run(BoardCommand command);
+  // Ends a verdict whose time is up or whose board has changed.
+  void followVerdict();
+  // The arrangement read as the check reads it, read again only when it changed.
+  const check::Reading& reading() const;
 
+  const platform::Clock& clock_;
   TForm1 form_;
   History history_{arrangementOf(form_)};
   ClipboardRequest clipboardRequest_ = ClipboardRequest::None;
@@ -225,6 +256,11 @@ class Application {
   bool handlingKey_ = false;
   std::uint64_t inputsAtRun_ = 0;
   Announcement status_;
+  std::optional<VerdictShown> verdict_;
+  // The arrangement the verdict shown was given for.
+  std::optional<Arrangement> judged_;
+  mutable std::optional<Arrangement> readArrangement_;
+  mutable check::Reading reading_;
   platform::FrameBuffer frame_;
   platform::DeviceScale scale_;
   int clientWidth_ = 0;

@@ -10,7 +10,7 @@
 namespace avl::app {
 
 // The board's commands that keys give, in both hosts alike.
-enum class BoardCommand { Undo, Redo, Copy, Paste };
+enum class BoardCommand { Undo, Redo, Copy, Paste, Check };
 
 // A key with exactly these modifiers (Shift, Alt, Ctrl; buttons held do not count) gives the
 // command.
@@ -26,6 +26,7 @@ inline constexpr KeyBinding kBoardKeys[] = {
     {platform::Key::Y, platform::ssCtrl, BoardCommand::Redo},
     {platform::Key::C, platform::ssCtrl, BoardCommand::Copy},
     {platform::Key::V, platform::ssCtrl, BoardCommand::Paste},
+    {platform::Key::Enter, platform::ssCtrl, BoardCommand::Check},
 };
 
 constexpr std::optional<BoardCommand> commandOfKey(platform::Key key, platform::TShiftState Shift) {

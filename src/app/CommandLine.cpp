@@ -428,7 +428,9 @@ std::string helpText() {
              "  Strg+Umschalt+Z, Strg+Y   ihn wiederholen\n"
              "  Strg+C                    das Brett kopieren: als PNG-Bild, als SVG-Zeichnung und\n"
              "                            als Layout-Code\n"
-             "  Strg+V                    den Layout-Code aus der Zwischenablage auslegen")) +
+             "  Strg+V                    den Layout-Code aus der Zwischenablage auslegen\n"
+             "  Strg+Enter                das Brett prüfen: das Urteil für einige Sekunden\n"
+             "                            zeigen und die Steine markieren, die es nennt")) +
          "\n\n" +
          fill(trCommandLine("Ein Layout-Code hält den Platz jedes Steins, die Richtung jeder\n"
                             "Kante und den zuletzt gewählten Fall fest, in höchstens {0} Zeichen;\n"

@@ -218,10 +218,11 @@ void AccessibleEvents::update(BoardWidget& board) {
     QAccessibleInterface* child = iface->child(static_cast<int>(i));
     if (started_) {
       if (seen.name != access.name) tell(child, QAccessible::NameChanged);
-      if (seen.place != access.place) tell(child, QAccessible::DescriptionChanged);
+      if (seen.place != access.place || seen.description != access.description)
+        tell(child, QAccessible::DescriptionChanged);
       if (seen.rect != rect) tell(child, QAccessible::LocationChanged);
     }
-    seen = {access.name, access.place, rect};
+    seen = {access.name, access.place, access.description, rect};
   }
   const std::optional<board::ControlId> focused =
       core.boardFocused() ? core.focusedPiece() : std::nullopt;

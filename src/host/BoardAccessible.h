@@ -62,6 +62,7 @@ class AccessibleEvents {
   struct Seen {
     std::string name;
     std::string place;
+    std::string description;
     QRect rect;
   };
   void tell(QAccessibleInterface* iface, QAccessible::Event type);

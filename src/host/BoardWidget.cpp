@@ -22,6 +22,10 @@ namespace avl::host {
 
 namespace {
 
+// The verdict's panel wraps its text at this width (logical pixels): a long verdict reads as a
+// few short lines below the piece it names.
+constexpr int kVerdictWidth = 360;
+
 // The largest piece of the board painted at a time: small enough to stay in the processor's
 // cache on its way to the window's own buffer.
 constexpr int kTileWidth = 512;
@@ -82,9 +86,9 @@ BoardWidget::BoardWidget(app::Application& board, const platform::Clock& clock, 
   // The board takes the keyboard focus, by a click too: its pieces are reached by Tab.
   setFocusPolicy(Qt::StrongFocus);
   installBoardAccessibility();
-  hintTimer_.setSingleShot(true);
-  connect(&hintTimer_, &QTimer::timeout, this, [this] {
-    board_.input().tick();
+  tickTimer_.setSingleShot(true);
+  connect(&tickTimer_, &QTimer::timeout, this, [this] {
+    board_.tick();
     showChanges();
   });
   qApp->installEventFilter(this);
@@ -100,7 +104,8 @@ void BoardWidget::showChanges() {
   for (const platform::Rect& area : board_.takeChangedAreas()) update(showing(area, scale));
   showPointerShape();
   showHint();
-  scheduleHintTimer();
+  showVerdict();
+  scheduleTick();
   accessibleEvents_.update(*this);
 }
 
@@ -329,14 +334,27 @@ void BoardWidget::showHint() {
   hint_.showBelow(text, below);
 }
 
-void BoardWidget::scheduleHintTimer() {
-  const auto deadline = board_.input().hints().nextDeadline();
+void BoardWidget::showVerdict() {
+  const auto& shown = board_.verdictShown();
+  if (!shown) {
+    if (verdict_.isVisible()) verdict_.hide();
+    return;
+  }
+  const QString text = QString::fromStdString(shown->text);
+  const QPoint corner = mapToGlobal(QPoint(shown->at.x, shown->at.y));
+  if (verdict_.isVisible() && verdict_.text() == text && verdictCorner_ == corner) return;
+  verdictCorner_ = corner;
+  verdict_.showAt(text, corner, kVerdictWidth);
+}
+
+void BoardWidget::scheduleTick() {
+  const auto deadline = board_.nextDeadline();
   if (!deadline) {
-    hintTimer_.stop();
+    tickTimer_.stop();
     return;
   }
   const auto wait = *deadline - clock_.now();
-  hintTimer_.start(static_cast<int>(std::max<long long>(wait.count(), 0)));
+  tickTimer_.start(static_cast<int>(std::max<long long>(wait.count(), 0)));
 }
 
 }  // namespace avl::host

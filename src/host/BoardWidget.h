@@ -17,8 +17,8 @@ namespace avl::host {
 // The form's client area: shows the frames the core paints, pixel for pixel at the screen's
 // device pixel ratio, with the form's origin at the widget's top-left corner, and hands the
 // pointer, buttons and keys to the core.
-// After every core call it shows what changed, the pointer shape and the hint the core asks
-// for.
+// After every core call it shows what changed, the pointer shape, and the hint and the verdict
+// the core asks for.
 class BoardWidget : public QWidget {
   Q_OBJECT
 
@@ -41,6 +41,8 @@ class BoardWidget : public QWidget {
   // The whole board painted afresh, as the widget must show it.
   QImage frameImage() const;
   const HintWindow& hintWindow() const { return hint_; }
+  // The check's verdict while the board shows one.
+  const HintWindow& verdictWindow() const { return verdict_; }
 
  signals:
   // A frame has been painted on the screen.
@@ -74,13 +76,17 @@ class BoardWidget : public QWidget {
   void serveClipboard();
   void showPointerShape();
   void showHint();
-  void scheduleHintTimer();
+  void showVerdict();
+  // Wakes the board when its next deadline (the hint's, the verdict's) is due.
+  void scheduleTick();
 
   app::Application& board_;
   const platform::Clock& clock_;
   HintWindow hint_;
   QPoint hintAnchor_;
-  QTimer hintTimer_;
+  HintWindow verdict_{QStringLiteral("verdict")};
+  QPoint verdictCorner_;
+  QTimer tickTimer_;
   bool dragShapeShown_ = false;
   std::unique_ptr<DrawingAheadThread> drawingsAhead_;
   AccessibleEvents accessibleEvents_;

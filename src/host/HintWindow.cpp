@@ -12,8 +12,9 @@ namespace {
 constexpr int kBelowPointer = 20;
 }  // namespace
 
-HintWindow::HintWindow() : QLabel(nullptr, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus) {
-  setObjectName(QStringLiteral("hint"));
+HintWindow::HintWindow(const QString& name)
+    : QLabel(nullptr, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus) {
+  setObjectName(name);
   setPalette(QToolTip::palette());
   setFont(QToolTip::font());
   setForegroundRole(QPalette::ToolTipText);
@@ -29,6 +30,16 @@ void HintWindow::showBelow(const QString& text, QPoint pointerOnScreen) {
   setText(text);
   adjustSize();
   move(pointerOnScreen + QPoint(0, kBelowPointer));
+  show();
+  raise();
+}
+
+void HintWindow::showAt(const QString& text, QPoint corner, int width) {
+  setText(text);
+  setWordWrap(true);
+  setMaximumWidth(width);
+  adjustSize();
+  move(corner);
   show();
   raise();
 }

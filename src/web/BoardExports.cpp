@@ -285,7 +285,7 @@ EMSCRIPTEN_KEEPALIVE void avl_capture_lost() {
 }
 
 EMSCRIPTEN_KEEPALIVE void avl_tick() {
-  board().input().tick();
+  board().tick();
 }
 
 // Runs the command of the menu item with this name; 0 when there is no such item.
@@ -457,9 +457,10 @@ EMSCRIPTEN_KEEPALIVE const char* avl_copy_code() {
   return session->code.c_str();
 }
 
-// Milliseconds until avl_tick has something to do, or -1 when nothing is due.
+// Milliseconds until avl_tick has something to do (the hint, the verdict), or -1 when nothing is
+// due.
 EMSCRIPTEN_KEEPALIVE int avl_tick_wait_ms() {
-  const auto deadline = board().input().hints().nextDeadline();
+  const auto deadline = board().nextDeadline();
   if (!deadline) return -1;
   const auto wait = (*deadline - session->clock.now()).count();
   return wait > 0 ? static_cast<int>(wait) : 0;
@@ -509,6 +510,29 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* avl_code_problem(const char* code) {
   session->message = avl::app::readCode(code).message;
   return session->message.c_str();
+}
+
+// The check, for the page's button (Ctrl+Enter comes through avl_key_pressed): the verdict is
+// announced, and shown until avl_verdict_text is empty again.
+EMSCRIPTEN_KEEPALIVE void avl_check() {
+  board().check();
+}
+
+// The verdict shown, or an empty string when none is.
+EMSCRIPTEN_KEEPALIVE const char* avl_verdict_text() {
+  const auto& shown = board().verdictShown();
+  return shown ? shown->text.c_str() : "";
+}
+
+// Where the verdict's panel goes: its top-left corner, in board pixels.
+EMSCRIPTEN_KEEPALIVE int avl_verdict_x() {
+  const auto& shown = board().verdictShown();
+  return shown ? shown->at.x : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int avl_verdict_y() {
+  const auto& shown = board().verdictShown();
+  return shown ? shown->at.y : 0;
 }
 
 }  // extern "C"

@@ -34,6 +34,9 @@ std::string pageTextsJson() {
          entry("copyLinkDescription",
                tr("Legt die Adresse dieser Seite mit dem Brett, wie es jetzt liegt, in die "
                   "Zwischenablage")) +
+         "," + entry("check", tr("Prüfen")) + "," +
+         entry("checkDescription",
+               tr("Liest die Anordnung als Baum und sagt, ob die Rotation stimmt (Strg+Enter)")) +
          "}";
 }
 

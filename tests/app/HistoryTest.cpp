@@ -308,7 +308,8 @@ TEST_F(HistoryTest, TheBoardsKeys) {
       {Key::C, 0, false, ClipboardRequest::None},
       {Key::V, ssCtrl | ssShift, false, ClipboardRequest::None},
       {Key::Other, ssCtrl, false, ClipboardRequest::None},
-      {Key::Enter, ssCtrl, false, ClipboardRequest::None},
+      {Key::Enter, ssCtrl, true, ClipboardRequest::None},  // the check
+      {Key::Enter, ssCtrl | ssShift, false, ClipboardRequest::None},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.key));

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <utility>
 
+#include "app/Check.h"
+#include "board/Board.h"
+#include "check/Judging.h"
 #include "checker/FrameCompare.h"
 #include "checker/StepText.h"
 
@@ -118,6 +121,7 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   const bool draggingBefore = board_.input().dragging();
   const bool carryingBefore = board_.input().carrying();
   const int focusedBefore = expected_.focused();
+  const std::vector<board::ControlId> verdictMarksBefore = verdictMarks();
   if (const auto& shown = board_.input().hints().shown()) hintBefore = {shown->control, shown->at};
   // The newest arrangement's frame, as the first undo from it leaves it.
   if (historyKeyOf(step) == HistoryKey::Undo && expected_.hold() != Hold::Drag &&
@@ -125,7 +129,7 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
     end_ = board_.frame();
     endClient_ = {board_.clientWidth(), board_.clientHeight()};
     endRecorded_ = expected_.recorded();
-    endMarked_ = expected_.markShown();
+    endMarked_ = expected_.markShown() || verdict_.has_value();
   }
   const std::size_t undoStepsBefore = expected_.undoSteps();
   const std::size_t recordedBefore = expected_.recorded();
@@ -133,6 +137,7 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   apply(board_, clock_, step);
   expected_.apply(step);
   if (tamper_) tamper_(board_, step);
+  followVerdict(step, draggingBefore);
   const std::vector<Rect> painted = board_.repaint();
   ++steps_;
   if (std::holds_alternative<Move>(step)) lastMoveAt_ = clock_.now();
@@ -154,12 +159,22 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   std::optional<Violation> found = checkControls();
   if (!found) found = checkInput();
   if (!found) found = checkFocus();
+  if (!found) found = checkVerdict();
   if (!found) found = checkHistory();
   if (!found) found = checkHint(step, hintBefore);
   if (!found) found = checkHintOpensAtRest(step, hintBefore);
   if (!found && std::holds_alternative<Resize>(step)) found = checkResizedFrame();
-  if (!found) found = checkFrameAround(before, focusedBefore, painted);
-  if (!found && isGrundstellung(step) && !expected_.markShown()) found = checkHomeFrame();
+  if (!found) {
+    // Where a verdict's marks were and are: they come and go without their pieces moving.
+    for (const auto& marks : {verdictMarksBefore, verdictMarks()})
+      for (const board::ControlId piece : marks)
+        changed_.add(
+            deviceAround(platform::markedArea(board::control(board_.form(), piece).BoundsRect()),
+                         scale_, board_.frame().bounds()));
+    found = checkFrameAround(before, focusedBefore, painted);
+  }
+  if (!found && isGrundstellung(step) && !expected_.markShown() && !verdict_)
+    found = checkHomeFrame();
   if (!found) found = checkHistoryFrames(step);
   if (!found && wholeFrameEvery_ > 0 && steps_ % static_cast<std::size_t>(wholeFrameEvery_) == 0)
     found = checkWholeFrame();
@@ -272,6 +287,43 @@ std::optional<Violation> BoardCheck::checkInput() const {
   return found;
 }
 
+void BoardCheck::followVerdict(const Step& step, bool draggingBefore) {
+  const auto* down = std::get_if<KeyDown>(&step);
+  const platform::TShiftState modifiers =
+      down ? down->shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl) : 0;
+  if (down && down->key == Key::Enter && modifiers == platform::ssCtrl && !draggingBefore) {
+    check::Verdict judged = check::judge(app::placementsOf(board_.form()), board_.chosenCase());
+    verdict_ = ExpectedVerdict{std::move(judged.message), std::move(judged.pieces),
+                               clock_.now() + app::Application::kVerdictTime,
+                               app::arrangementOf(board_.form())};
+    return;
+  }
+  if (verdict_ && (clock_.now() >= verdict_->until || board_.input().dragging() ||
+                   app::arrangementOf(board_.form()) != verdict_->judged))
+    verdict_.reset();
+}
+
+std::vector<board::ControlId> BoardCheck::verdictMarks() const {
+  return verdict_ ? verdict_->pieces : std::vector<board::ControlId>{};
+}
+
+std::optional<Violation> BoardCheck::checkVerdict() const {
+  const auto& shown = board_.verdictShown();
+  if (shown.has_value() != verdict_.has_value())
+    return broken(Rule::Verdict, verdict_ ? "the verdict is missing" : "a verdict shows");
+  if (!verdict_) return std::nullopt;
+  if (shown->text != verdict_->text)
+    return broken(Rule::Verdict, "the verdict says \"" + shown->text + "\"");
+  const std::vector<platform::Mark>& marks = board_.form().Marks();
+  if (marks.size() < verdict_->pieces.size())
+    return broken(Rule::Verdict, "a piece the verdict names is not marked");
+  for (std::size_t i = 0; i < verdict_->pieces.size(); ++i)
+    if (marks[i].control != &board::control(board_.form(), verdict_->pieces[i]))
+      return broken(Rule::Verdict, "the verdict marks " + marks[i].control->Name + " instead of " +
+                                       board::control(board_.form(), verdict_->pieces[i]).Name);
+  return std::nullopt;
+}
+
 std::optional<Violation> BoardCheck::checkFocus() const {
   const std::optional<board::ControlId> focused = board_.focusedPiece();
   const int seen = focused ? static_cast<int>(board::stackingIndex(*focused)) : -2;
@@ -281,7 +333,10 @@ std::optional<Violation> BoardCheck::checkFocus() const {
   if (seen != expected_.focused())
     return broken(Rule::Focus,
                   nameOf(seen) + " has the focus instead of " + nameOf(expected_.focused()));
-  const std::vector<platform::Mark>& marks = board_.form().Marks();
+  // The verdict's marks come first (checkVerdict), the focus mark last.
+  std::vector<platform::Mark> marks = board_.form().Marks();
+  const std::size_t verdictMarked = std::min(marks.size(), verdictMarks().size());
+  marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(verdictMarked));
   const bool marked =
       marks.size() == 1 && expected_.focused() >= 0 &&
       marks.front().control == stacking_[static_cast<std::size_t>(expected_.focused())];
@@ -457,7 +512,8 @@ std::optional<Violation> BoardCheck::checkHistoryFrames(const Step& step) {
   const char* which = "";
   // The focus mark is no part of the history, and a drag or a carried piece keeps the board
   // from rest: frames that show them are not compared.
-  if (expected_.markShown() || expected_.hold() == Hold::Drag || expected_.hold() == Hold::Carry)
+  if (expected_.markShown() || verdict_ || expected_.hold() == Hold::Drag ||
+      expected_.hold() == Hold::Carry)
     return std::nullopt;
   if (key == HistoryKey::Undo && expected_.atStart() && sameSize(startClient_)) {
     expected = &start_;

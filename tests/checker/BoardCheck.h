@@ -63,6 +63,11 @@ struct ClientSize {
 // arrangement it started with (nothing dropped) at the client size it started with, the frame is
 // the start frame; when redo brings it to the newest arrangement again at the size it had when
 // the first undo left it, the frame is the one it showed then.
+//
+// The check's verdict (Ctrl+Enter while no drag runs) is followed as a model of its own: it shows
+// the pieces the judging names, marked, and its panel with the judging's message, until its time
+// is up, a drag starts or the arrangement changes. Frames that show its marks are no history
+// frames; around its marks the frame is compared whenever they come or go.
 class BoardCheck {
  public:
   BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tamper tamper = {});
@@ -105,6 +110,11 @@ class BoardCheck {
                                                 const std::optional<SeenHint>& before);
   int indexOf(const platform::TControl* control) const;
   std::optional<Violation> checkFocus() const;
+  // Follows the verdict's model through a step; `draggingBefore`: a drag ran before it.
+  void followVerdict(const Step& step, bool draggingBefore);
+  std::optional<Violation> checkVerdict() const;
+  // The pieces the verdict marks now, as the model has it.
+  std::vector<board::ControlId> verdictMarks() const;
   std::optional<Violation> checkFrameAround(const Looks& before, int focusedBefore,
                                             const std::vector<platform::Rect>& painted);
   std::optional<Violation> checkResizedFrame();
@@ -127,7 +137,15 @@ class BoardCheck {
   platform::FrameBuffer end_;
   ClientSize endClient_;
   std::optional<std::size_t> endRecorded_;
-  bool endMarked_ = false;  // the focus mark showed in the end frame
+  bool endMarked_ = false;  // the focus mark or a verdict's marks showed in the end frame
+  // The verdict as the model has it.
+  struct ExpectedVerdict {
+    std::string text;
+    std::vector<board::ControlId> pieces;
+    platform::Clock::Time until;
+    app::Arrangement judged;
+  };
+  std::optional<ExpectedVerdict> verdict_;
   platform::FrameBuffer scratch_;
   TileRegion changed_{{}};
   Tamper tamper_;

@@ -165,6 +165,12 @@ const PlantedFault kPlantedFaults[] = {
                                : board.form().holz_links->Picture());
      },
      Rule::Orientation},
+    {"anArrowChecksTheBoard",
+     [](app::Application& board, const Step& step) {
+       const auto* down = std::get_if<KeyDown>(&step);
+       if (down && down->key == Key::Right && board.focusedPiece()) board.check();
+     },
+     Rule::Verdict},
     {"aPasteMovesAPieceItsCodeDoesNotName",
      [](app::Application& board, const Step& step) {
        if (std::holds_alternative<Paste>(step)) board.form().Knotenz->SetLeft(3);

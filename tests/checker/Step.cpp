@@ -20,7 +20,7 @@ struct Deliver {
   void operator()(const OtherInput&) const { board.input().otherInput(); }
   void operator()(const Wait& e) const {
     clock.advance(std::chrono::milliseconds(e.ms));
-    board.input().tick();
+    board.tick();
   }
   void operator()(const Choose& e) const {
     auto* item = dynamic_cast<platform::TMenuItem*>(board.form().FindComponent(e.item));

@@ -36,6 +36,8 @@ const char* ruleName(Rule rule) {
       return "history";
     case Rule::HistoryFrame:
       return "frames of the history's ends";
+    case Rule::Verdict:
+      return "verdict";
   }
   return "?";
 }

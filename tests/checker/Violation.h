@@ -27,6 +27,7 @@ enum class Rule {
   Focus,            // the keyboard focus, its mark and the clicking mode follow the keys
   History,          // the case last chosen, and the steps that can be undone and redone
   HistoryFrame,     // every step undone gives the start frame, all redone again the end frame
+  Verdict,          // Ctrl+Enter's verdict shows and marks its pieces until its time or a change
 };
 
 const char* ruleName(Rule rule);

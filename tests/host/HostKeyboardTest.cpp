@@ -136,6 +136,36 @@ TEST_F(HostKeyboardTest, ClickingInsteadOfDraggingWithRealClicks) {
   EXPECT_FALSE(core.clickToMove());
 }
 
+// Ctrl+Enter from the keyboard (Return and the keypad's Enter alike): the verdict in its window
+// below the piece it names, the mark around that piece, and after the verdict's time the board
+// exactly as before, the window closed.
+TEST_F(HostKeyboardTest, CtrlEnterShowsTheVerdictAndMarksThePieceItNames) {
+  window.findChild<QAction*>("Fall411")->trigger();
+  QApplication::processEvents();
+  const QImage before = shown();
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    key(enter, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QString verdict = "Knoten X ist nicht ausgeglichen: links Höhe h-1, rechts Höhe h-3";
+    EXPECT_EQ(QString::fromStdString(core.status().text), verdict);
+    const HintWindow& panel = boardWidget().verdictWindow();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.text(), verdict);
+    EXPECT_EQ(panel.objectName(), "verdict");
+    const platform::Rect x = form().Knotenx->BoundsRect();
+    EXPECT_EQ(panel.pos(),
+              boardWidget().mapToGlobal(QPoint(x.left, static_cast<int>(x.bottom()) + 6)));
+    EXPECT_NE(shown(), before) << "the mark shows";
+    EXPECT_EQ(shown(), boardWidget().frameImage());
+
+    clock.advance(app::Application::kVerdictTime);
+    core.tick();
+    boardWidget().showChanges();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(shown(), before) << "back to the exact pixels";
+  }
+}
+
 // Assistive technology's view: what it reads, and what it is told.
 class HostAccessibilityTest : public HostKeyboardTest {
  protected:
@@ -216,7 +246,9 @@ TEST_F(HostAccessibilityTest, FocusMovesAndMessagesAreToldAsTheyHappen) {
   EXPECT_TRUE(iface->focusChild()->state().focused);
 
   key(Qt::Key_Right, Qt::ShiftModifier, 30);
-  EXPECT_TRUE(told(QAccessible::DescriptionChanged, "Knoten X", "im Arbeitsbereich bei 310, 10"));
+  EXPECT_TRUE(
+      told(QAccessible::DescriptionChanged, "Knoten X", "im Arbeitsbereich bei 310, 10. Wurzel"))
+      << "alone in the work area, x is a tree of its own";
   EXPECT_TRUE(told(QAccessible::LocationChanged, "Knoten X"));
   EXPECT_TRUE(told(QAccessible::NameChanged, "im Arbeitsbereich bei 310, 10"))
       << "the status area's new name";
@@ -235,6 +267,30 @@ TEST_F(HostAccessibilityTest, FocusMovesAndMessagesAreToldAsTheyHappen) {
   EXPECT_TRUE(told(QAccessible::Focus, "Kante, nach links geneigt"));
   key(Qt::Key_Space);
   EXPECT_TRUE(told(QAccessible::NameChanged, "Kante, nach rechts geneigt"));
+}
+
+// The description says what the tree makes of a piece, and a change of it is told even where the
+// piece itself stays put.
+TEST_F(HostAccessibilityTest, EachPiecesDescriptionReadsTheTreeAndItsChangesAreTold) {
+  window.findChild<QAction*>("Fall411")->trigger();
+  QApplication::processEvents();
+  watch();
+  QAccessibleInterface* iface = boardInterface();
+  const auto description = [&](ControlId piece) {
+    return iface->child(BoardAccessible::indexOfPiece(piece))->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(ControlId::Knoteny), "im Arbeitsbereich bei 370, 160. linkes Kind von X");
+  EXPECT_EQ(description(ControlId::baumh_3_1),
+            "im Arbeitsbereich bei 620, 160. rechtes Kind von X");
+  EXPECT_EQ(description(ControlId::Knotenz), "in der Ablage");
+  events().clear();
+  // x's left edge lifted off: y is left without a parent, the root of the larger tree now.
+  core.focusPiece(ControlId::holz1);
+  key(Qt::Key_Up, Qt::ShiftModifier, 3);
+  EXPECT_TRUE(
+      told(QAccessible::DescriptionChanged, "Knoten Y", "im Arbeitsbereich bei 370, 160. Wurzel"));
+  EXPECT_TRUE(told(QAccessible::DescriptionChanged, "Knoten X",
+                   "im Arbeitsbereich bei 500, 10. Wurzel eines weiteren Baums"));
 }
 
 }  // namespace

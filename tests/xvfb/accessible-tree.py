@@ -128,7 +128,7 @@ def main():
         pyatspi.Registry.start()
 
         check(x.getState().contains(pyatspi.STATE_FOCUSED), "node X has the focus after Tab")
-        check(x.description == "im Arbeitsbereich bei 210, 10",
+        check(x.description == "im Arbeitsbereich bei 210, 10. Wurzel",
               f"node X's place after 20 x Shift+Right: {x.description}")
         status_changes = [e for e in heard if e[0] == "object:property-change:accessible-name"
                           and e[1] == "status bar"]

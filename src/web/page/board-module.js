@@ -248,6 +248,18 @@ export class Board {
   setClickToMove(on) {
     this.module._avl_set_click_to_move(on ? 1 : 0);
   }
+
+  // The check, as Ctrl+Enter does it: the verdict is announced and shown for a while.
+  check() {
+    this.module._avl_check();
+  }
+
+  // The verdict shown, with where its panel's corner goes (board pixels), or null.
+  verdict() {
+    const text = this.module.UTF8ToString(this.module._avl_verdict_text());
+    if (!text) return null;
+    return { text, x: this.module._avl_verdict_x(), y: this.module._avl_verdict_y() };
+  }
 }
 
 // The board's WebAssembly, carried in the page gzip-compressed and in base64.

@@ -22,6 +22,7 @@ import { attachPointer } from './pointer-input.js';
 import { BoardPlace } from './pointer-position.js';
 import { attachTouch } from './touch-input.js';
 import { attachTravelTools } from './travel-tools.js';
+import { VerdictView } from './verdict-view.js';
 
 // The board's language: the browser's preferred ones decide, as a locale does on the desktop,
 // and ?lang=de or ?lang=en in the address above them.
@@ -41,6 +42,7 @@ const cursorView = new CursorView(canvas, document.documentElement);
 // its own size; enlarged by the user (fitted only), and the canvas's offset in the space.
 const view = { fitted: matchMedia('(pointer: coarse)').matches, zoom: 0, pan: { x: 0, y: 0 } };
 const hintView = new HintView(document.getElementById('hint'), canvas, () => view.zoom);
+const verdictView = new VerdictView(document.getElementById('verdict'), canvas, () => view.zoom);
 let tickTimer = 0;
 // The status area, a live region: what the board announced last, said once per announcement.
 const statusElement = document.getElementById('status');
@@ -66,6 +68,7 @@ function showChanges() {
   cursorView.show(board.cursor(), board.dragging());
   hintView.show(board.hint());
   address.update();
+  verdictView.show(board.verdict());
   showStatus();
   for (const follower of followers) follower.show();
   clearTimeout(tickTimer);
@@ -182,6 +185,10 @@ followers.push(pieceElements, new ClickSwitch(pageTools, pageTexts, board, showC
 const travelTools = attachTravelTools({ board, pageTools, texts: pageTexts, address, clipboard,
                                         showChanges });
 followers.push(travelTools);
+pageTools.addCommand('check', pageTexts.check, pageTexts.checkDescription, () => {
+  board.check();
+  showChanges();
+}).setAttribute('aria-keyshortcuts', 'Control+Enter');
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
 attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed: () => view.fitted });
 attachKeyboard(board, showChanges, () => clipboard.serve());

@@ -2,7 +2,7 @@
 
 // The page's own controls, outside the board, in a toolbar beside the menu bar: the switch
 // between the fitted board and the board at its own size (1:1), and the commands that touch
-// users have no keys for (undo, redo, copying a link). A toolbar is one stop
+// users have no keys for (undo, redo, copying a link, checking the board). A toolbar is one stop
 // for Tab; Left and Right (Home, End) move between its controls, Space or Enter works one.
 
 export class PageTools {

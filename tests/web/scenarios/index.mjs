@@ -17,6 +17,7 @@
 
 import { axeScenarios } from './axe.mjs';
 import { boardKeyboardScenarios } from './board-keyboard.mjs';
+import { checkScenarios } from './check.mjs';
 import { clickToMoveScenarios } from './click-to-move.mjs';
 import { hintScenarios } from './hint.mjs';
 import { languageScenarios } from './language.mjs';
@@ -47,4 +48,5 @@ export const scenarios = [
   ...grouped('clicking instead of dragging', clickToMoveScenarios),
   ...grouped('axe', axeScenarios),
   ...grouped('travel', travelScenarios),
+  ...grouped('check', checkScenarios),
 ];
