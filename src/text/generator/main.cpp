@@ -110,18 +110,29 @@ bool readLanguages(const std::string& folder, std::vector<Language>& languages) 
     }
     if (std::any_of(languages.begin(), languages.end(),
                     [&](const Language& read) { return read.code == code; })) {
-      good = problem(folder + "/LINGUAS lists " + code + " twice");
+      std::string twice = folder + "/LINGUAS lists ";
+      twice += code;
+      twice += " twice";
+      good = problem(twice);
       continue;
     }
-    Language language{code, folder + "/" + code + ".po", {}};
+    std::string path = folder + "/";
+    path += code;
+    path += ".po";
+    Language language{code, path, {}};
     if (!readPo(language.path, language.file)) {
       good = false;
       continue;
     }
     const std::string named = po::headerField(language.file.header, "Language");
-    if (named != code)
-      good = problem(language.path + ": its header names the language '" + named + "', not '" +
-                     code + "'");
+    if (named != code) {
+      std::string wrong = language.path + ": its header names the language '";
+      wrong += named;
+      wrong += "', not '";
+      wrong += code;
+      wrong += "'";
+      good = problem(wrong);
+    }
     for (const po::Entry& entry : language.file.entries) {
       if (translated(entry) && po::blanksOf(entry.msgid) != po::blanksOf(entry.msgstr))
         good = problem(where(language.path, entry) +
