@@ -75,6 +75,11 @@ async function carry(boardPage, from, to) {
   }
 }
 
+// The place at the start of a piece's description, without the reading that follows it.
+function placePart(description) {
+  return description.split('. ')[0];
+}
+
 export const boardKeyboardScenarios = [
   {
     name: 'from start-up by keyboard alone: F10 chooses "Fall 4.1", Tab reaches node X, the ' +
@@ -103,14 +108,15 @@ export const boardKeyboardScenarios = [
       assert.equal(x.tabIndex, 0, 'the focused piece is Tab\'s stop into the board');
       assert.equal((await pieceElements(boardPage)).filter((piece) => piece.tabIndex === 0).length,
                    1, 'one stop for Tab in the board');
-      assert.match(x.place, /^im Arbeitsbereich bei \d+, \d+$/);
-      assert.deepEqual(x.place, `im Arbeitsbereich bei ${x.at[0]}, ${x.at[1]}`,
+      // The description: the place, then what the tree makes of the piece.
+      assert.match(x.place, /^im Arbeitsbereich bei \d+, \d+\. Wurzel$/);
+      assert.deepEqual(placePart(x.place), `im Arbeitsbereich bei ${x.at[0]}, ${x.at[1]}`,
                        'the element lies where the board says its piece does');
 
       await carry(boardPage, x.at, [280, 175]);
       const carried = await focusedPiece(boardPage);
       assert.equal(carried?.name, 'Knoten X', 'the focus stays on the carried piece');
-      assert.equal(carried.place, 'im Arbeitsbereich bei 280, 175');
+      assert.equal(placePart(carried.place), 'im Arbeitsbereich bei 280, 175');
       assert.deepEqual(carried.at, [280, 175], 'its element went with it');
       assert.equal(await statusText(boardPage), 'im Arbeitsbereich bei 280, 175');
 
@@ -246,7 +252,7 @@ export const boardKeyboardScenarios = [
       for (let i = 0; i < 20; ++i) await pressShifted(boardPage, 'ArrowRight');
       const moved = (await snapshot()).find((node) => node.name === 'Knoten X');
       assert.equal(moved.focused, true);
-      assert.equal(moved.description, 'im Arbeitsbereich bei 210, 10');
+      assert.equal(placePart(moved.description), 'im Arbeitsbereich bei 210, 10');
       assert.equal(await statusText(boardPage), 'im Arbeitsbereich bei 210, 10');
     },
   },

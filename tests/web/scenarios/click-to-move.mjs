@@ -38,12 +38,13 @@ export const clickToMoveScenarios = [
 
       await boardPage.clickAt(boardPage.at(30, 35));
       await boardPage.moveTo(300, 200);
-      assert.equal((await placeOfX(boardPage)).place, 'im Arbeitsbereich bei 280, 175',
+      // X alone in the work area is a tree's root.
+      assert.equal((await placeOfX(boardPage)).place, 'im Arbeitsbereich bei 280, 175. Wurzel',
                    'the piece follows the pointer with its grab point');
       await boardPage.clickAt(boardPage.at(300, 200));
       await boardPage.moveTo(400, 300);
       assert.deepEqual(await placeOfX(boardPage),
-                       { at: [280, 175], place: 'im Arbeitsbereich bei 280, 175' },
+                       { at: [280, 175], place: 'im Arbeitsbereich bei 280, 175. Wurzel' },
                        'the second click put it down');
       await expectCanvasToMatch(assert, boardPage, [...worked, 'move 400 300'],
                                 'two clicks, as the worked drag');

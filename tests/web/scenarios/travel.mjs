@@ -246,13 +246,14 @@ export const travelScenarios = [
     run: async (boardPage) => {
       const captions = await boardPage.evaluate(() => [...document.querySelectorAll(
         '#page-tools button')].map((button) => button.textContent));
-      assert.deepEqual(captions, ['Einpassen', 'Rückgängig', 'Wiederholen', 'Link kopieren']);
-      const besideTheMenuBar = await boardPage.evaluate(() => {
-        const bar = document.getElementById('menubar').getBoundingClientRect();
-        const tools = document.getElementById('page-tools').getBoundingClientRect();
-        return tools.top < bar.bottom && tools.bottom > bar.top && tools.left >= bar.right;
-      });
-      assert.equal(besideTheMenuBar, true, 'in a window of 900 pixels all on one row');
+      assert.deepEqual(captions, ['Einpassen', 'Klicken statt Ziehen', 'Rückgängig', 'Wiederholen',
+                                 'Link kopieren', 'Prüfen']);
+      const beyondTheWindow = await boardPage.evaluate(() => [...document.querySelectorAll(
+        '#page-tools button')].filter((button) => {
+        const r = button.getBoundingClientRect();
+        return r.left < 0 || r.right > document.documentElement.clientWidth;
+      }).map((button) => button.textContent));
+      assert.deepEqual(beyondTheWindow, [], 'every control within the window');
       assert.deepEqual(await commandsEnabled(boardPage), { undo: false, redo: false });
       await click(boardPage, '#undo');
       await expectCanvasToMatch(assert, boardPage, [], 'a disabled Undo does nothing');
