@@ -391,10 +391,10 @@ PieceAccess Application::pieceAccess(board::ControlId piece) const {
 }
 
 const check::Reading& Application::reading() const {
-  Arrangement now = arrangementOf(form_);
+  const Arrangement now = arrangementOf(form_);
   if (readArrangement_ != now) {
     reading_ = check::readArrangement(placementsOf(form_));
-    readArrangement_ = std::move(now);
+    readArrangement_ = now;
   }
   return reading_;
 }
