@@ -254,7 +254,8 @@ TEST_P(VerdictAndInput, EndsItOnlyWhenTheBoardChanges) {
   }
   board.repaint();
   EXPECT_EQ(board.verdictShown().has_value(), !GetParam().endsIt);
-  EXPECT_EQ(std::ranges::count(marked(), Knotenx), GetParam().endsIt ? 0 : 1);
+  const std::vector<ControlId> marks = marked();
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), Knotenx), GetParam().endsIt ? 0 : 1);
   if (GetParam().endsIt) {
     EXPECT_FALSE(board.nextDeadline());
   }
