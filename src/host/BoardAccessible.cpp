@@ -26,10 +26,11 @@ QRect onScreen(const BoardWidget& widget, board::ControlId piece) {
   return {widget.mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height)};
 }
 
-// A piece of the board, for assistive technology: a child with no object of its own.
-class PieceAccessible : public QAccessibleInterface {
+// A child of the board with no children of its own and no object of its own: a piece or the
+// status area, alive as long as the board's widget.
+class BoardChildAccessible : public QAccessibleInterface {
  public:
-  PieceAccessible(BoardWidget* widget, board::ControlId piece) : widget_(widget), piece_(piece) {}
+  explicit BoardChildAccessible(BoardWidget* widget) : widget_(widget) {}
 
   bool isValid() const override { return !widget_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -41,6 +42,16 @@ class PieceAccessible : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+ protected:
+  QPointer<BoardWidget> widget_;
+};
+
+// A piece of the board, for assistive technology: a child with no object of its own.
+class PieceAccessible : public BoardChildAccessible {
+ public:
+  PieceAccessible(BoardWidget* widget, board::ControlId piece)
+      : BoardChildAccessible(widget), piece_(piece) {}
 
   QString text(QAccessible::Text t) const override {
     if (!widget_) return {};
@@ -81,25 +92,14 @@ class PieceAccessible : public QAccessibleInterface {
   }
 
  private:
-  QPointer<BoardWidget> widget_;
   board::ControlId piece_;
 };
 
 // The one status area: its name is the last message announced.
-class StatusAccessible : public QAccessibleInterface {
+class StatusAccessible : public BoardChildAccessible {
  public:
-  explicit StatusAccessible(BoardWidget* widget) : widget_(widget) {}
+  explicit StatusAccessible(BoardWidget* widget) : BoardChildAccessible(widget) {}
 
-  bool isValid() const override { return !widget_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (!widget_ || t != QAccessible::Name) return {};
     return qt(widget_->core().status().text);
@@ -116,9 +116,6 @@ class StatusAccessible : public QAccessibleInterface {
     state.readOnly = true;
     return state;
   }
-
- private:
-  QPointer<BoardWidget> widget_;
 };
 
 QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
