@@ -2,8 +2,8 @@
 
 // axe-core's checks of WCAG 2.0, 2.1 and 2.2 at levels A and AA, run in the page as it shows
 // itself: at home, with a case laid out, with a menu open, with a piece focused, in English.
-// axe's source is put into the page by the driver; in Chromium the page's content security
-// policy is set aside for it, as it would refuse a script of the test's own.
+// axe's source is put into the page by the driver; where the driver can, the page's content
+// security policy is set aside for it, as it would refuse a script of the test's own.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -28,10 +28,10 @@ async function violations(boardPage) {
   }, tags);
 }
 
-// Chromium lets the test's script past the page's policy; the other engines run what their
-// drivers evaluate outside it.
+// Chromium's driver lets the test's script past the page's policy; the other engines run what
+// their drivers evaluate outside it.
 async function bypassPolicy(session) {
-  if (session.cdp) await session.page.setBypassCSP(true);
+  await session.bypassPolicy?.();
 }
 
 const states = [

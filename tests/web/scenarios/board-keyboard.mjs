@@ -211,13 +211,8 @@ export const boardKeyboardScenarios = [
   {
     name: 'the accessibility tree lists the 26 pieces by name; a keyboard move changes the ' +
           'focused piece\'s place and the status area says it',
-    skip: {
-      firefox: 'puppeteer reads the accessibility tree over the DevTools protocol, which Firefox ' +
-               'does not offer',
-      webkit: 'WebKitGTK\'s WebDriver gives no accessibility tree',
-    },
+    needs: ['accessibilityTree'],
     run: async (boardPage) => {
-      const page = boardPage.session.page;
       // The pieces: what the tree holds under the board's application, with a role of their own.
       const snapshot = async () => {
         const found = [];
@@ -226,7 +221,7 @@ export const boardKeyboardScenarios = [
           else if (inBoard && ['image', 'button'].includes(node.role)) found.push(node);
           for (const child of node.children ?? []) walk(child, inBoard || node.role === 'application');
         };
-        walk(await page.accessibility.snapshot({ interestingOnly: false }), false);
+        walk(await boardPage.session.accessibilityTree(), false);
         return found;
       };
       const tree = await snapshot();
@@ -259,20 +254,15 @@ export const boardKeyboardScenarios = [
   {
     name: 'the items that open a submenu are named by their captions alone, the arrow beside ' +
           'them drawn and not read',
-    skip: {
-      firefox: 'puppeteer reads the accessibility tree over the DevTools protocol, which Firefox ' +
-               'does not offer',
-      webkit: 'WebKitGTK\'s WebDriver gives no accessibility tree',
-    },
+    needs: ['accessibilityTree'],
     run: async (boardPage) => {
-      const page = boardPage.session.page;
       const openers = async () => {
         const found = [];
         const walk = (node) => {
           if (node.role === 'menuitem' && node.haspopup) found.push(node.name);
           for (const child of node.children ?? []) walk(child);
         };
-        walk(await page.accessibility.snapshot());
+        walk(await boardPage.session.accessibilityTree());
         return found;
       };
       await press(boardPage, 'F10', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight',

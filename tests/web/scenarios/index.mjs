@@ -7,8 +7,9 @@
 //   pointer), clock (the page's clock stands still until the scenario moves it), query (what
 //   follows the file's address; by default '?lang=de', which pins the board's own language),
 //   beforeOpening(session);
-// - needs: what the engine must be able to do (touch, pen, pixelRatioChange, fractionalScale,
-//   requests, initScript, clipboardPictures); an engine that lacks one says why
+// - needs: what the engine must be able to do (touch, pen, pointerOutside, touchScrolling,
+//   pixelRatioChange, fractionalScale, initScript, clipboardPictures, accessibilityTree: the
+//   session's accessibilityTree()); an engine that lacks one says why
 //   (engines/*.mjs), and the scenario is skipped with that reason printed;
 // - skip: { engine: reason } where one engine cannot run it for a reason of its own;
 // - run(boardPage, { engine, t }) with the page opened, or run({ engine, t }) with opens: false

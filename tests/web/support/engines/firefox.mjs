@@ -8,7 +8,7 @@
 
 import puppeteer from 'puppeteer-core';
 
-import { PuppeteerSession, openWithPuppeteer } from './puppeteer-session.mjs';
+import { PageSession, openBoardPage } from './page-session.mjs';
 
 const devices = {
   desktop: {},
@@ -16,6 +16,36 @@ const devices = {
   // The primary pointer coarse and unable to hover, as on a tablet or a phone.
   mobile: { 'dom.w3c_touch_events.enabled': 1, 'ui.primaryPointerCapabilities': 1 },
 };
+
+class FirefoxSession extends PageSession {
+  constructor(context, page) {
+    super(context, page);
+    // BiDi's network events leave out what is read from file: URLs.
+    this.requestsIncludeFiles = false;
+    // Fingers by number: real touch input, one touch point each.
+    const fingers = new Map();
+    this.touch = {
+      down: async (finger, x, y) => {
+        fingers.set(finger, await page.touchscreen.touchStart(x, y));
+      },
+      move: (finger, x, y) => fingers.get(finger).move(x, y),
+      up: async (finger) => {
+        await fingers.get(finger).end();
+        fingers.delete(finger);
+      },
+    };
+  }
+
+  async setViewport(viewport) {
+    await this.page.setViewport(viewport);
+  }
+
+  // Runs fn(arg) in every document the page opens from now on, before the document's own
+  // scripts.
+  async addInitScript(fn, arg) {
+    await this.page.evaluateOnNewDocument(fn, arg);
+  }
+}
 
 export const firefox = {
   name: 'firefox',
@@ -25,6 +55,8 @@ export const firefox = {
     touchScrolling: 'touch input over WebDriver BiDi does not pan the page in headless Firefox',
     clipboardPictures: 'headless Firefox\'s clipboard holds text only: a picture written there ' +
                        'reads back as nothing',
+    accessibilityTree: 'WebDriver BiDi gives no accessibility tree, and Firefox offers no ' +
+                       'DevTools protocol to read one',
   },
   browsers: new Map(),
 
@@ -50,12 +82,9 @@ export const firefox = {
   async open({ viewport = { width: 900, height: 700 }, deviceScaleFactor = 1, touch = false,
                mobile = false, ...options } = {}) {
     const device = mobile ? 'mobile' : touch ? 'touch' : 'desktop';
-    return openWithPuppeteer(this, await this.browserFor(device), { ...viewport, deviceScaleFactor },
-                             options, (context, page) => {
-                               const session = new PuppeteerSession(context, page);
-                               // BiDi's network events leave out what is read from file: URLs.
-                               session.requestsIncludeFiles = false;
-                               return session;
-                             });
+    const context = await (await this.browserFor(device)).createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ ...viewport, deviceScaleFactor });
+    return openBoardPage(this, new FirefoxSession(context, page), options);
   },
 };

@@ -255,6 +255,7 @@ export const webkit = {
     initScript: 'WebKitWebDriver runs no script of its own before the page\'s',
     fractionalScale: 'GDK_SCALE takes whole numbers only (GDK_DPI_SCALE scales text, not the ' +
                      'pixel ratio)',
+    accessibilityTree: 'WebKitGTK\'s WebDriver gives no accessibility tree',
   },
   drivers: new Map(),
 
