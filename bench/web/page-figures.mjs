@@ -82,14 +82,24 @@ function watchMoves() {
   });
 }
 
-async function openingTimes(engine, options, mark) {
-  const times = [];
+async function openingTime(engine, options, mark) {
+  const page = await engine.open({ viewport: { width: 900, height: 700 }, ...options });
+  const time = await page.evaluate(markTime, mark);
+  await page.close();
+  return time;
+}
+
+// The board's page and the empty page opened in turn, so that a machine whose speed drifts
+// slows both alike; each board opening is also set against the empty page's opening after it.
+async function openingTimes(engine, emptyUrl) {
+  const board = [];
+  const empty = [];
   for (let i = 0; i < openings; ++i) {
-    const page = await engine.open({ viewport: { width: 900, height: 700 }, ...options });
-    times.push(await page.evaluate(markTime, mark));
-    await page.close();
+    board.push(await openingTime(engine, {}, 'avl-board-painted'));
+    empty.push(await openingTime(engine, { url: emptyUrl, boardless: true }, 'avl-wasm-ready'));
   }
-  return summary(times);
+  return { board: summary(board), empty: summary(empty),
+           paired: summary(board.map((time, i) => time / empty[i])).median };
 }
 
 // Drags node X round and round the work area (on the empty page: the same moves with the
@@ -129,13 +139,14 @@ for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
   const engine = engines[name];
   await engine.start();
   try {
-    const board = await openingTimes(engine, {}, 'avl-board-painted');
-    const empty = await openingTimes(engine, { url: emptyUrl, boardless: true }, 'avl-wasm-ready');
+    const { board, empty, paired } = await openingTimes(engine, emptyUrl);
     const ratio = board.median / empty.median;
-    console.log(`${name}: opening the file, median over ${openings} openings (max):`);
+    console.log(`${name}: opening the file, median over ${openings} openings of each in turn ` +
+                '(max):');
     console.log(`  to the first painted board ${ms(board.median)} (${ms(board.max)}), ` +
                 `the empty page's WebAssembly ready ${ms(empty.median)} (${ms(empty.max)}): ` +
-                `ratio ${ratio.toFixed(2)} (budget 1.5): ${ratio <= 1.5 ? 'within' : 'OVER'}`);
+                `ratio ${ratio.toFixed(2)}, median of paired ratios ${paired.toFixed(2)} ` +
+                `(budget 1.5): ${ratio <= 1.5 ? 'within' : 'OVER'}`);
     const drag = await moveTimes(engine, {});
     const bare = await moveTimes(engine, { url: emptyUrl, boardless: true });
     const within = drag.median < 1 && drag.p99 < 4;

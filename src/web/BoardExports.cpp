@@ -474,6 +474,20 @@ EMSCRIPTEN_KEEPALIVE const char* avl_pieces() {
   return session->pieces.c_str();
 }
 
+// The pieces' text as avl_pieces gives it, written afresh; 1 when it differs from the one
+// given last, which it then replaces, and 0 when it is the same (as on every move of a drag),
+// so the page reads and parses it only when something changed.
+EMSCRIPTEN_KEEPALIVE int avl_pieces_changed() {
+  std::string now = avl::web::piecesJson(board());
+  if (now == session->pieces) return 0;
+  session->pieces = std::move(now);
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* avl_pieces_given() {
+  return session->pieces.c_str();
+}
+
 // The page's element of this piece (its component name) took the keyboard focus; 0 when no
 // piece has that name.
 EMSCRIPTEN_KEEPALIVE int avl_focus_piece(const char* id) {

@@ -222,8 +222,12 @@ export class Board {
   // The pieces as assistive technology is told of them, where they lie, the order Tab visits
   // them and the focused one: {focused, order: [id, ...], pieces: [{id, role, roleDescription,
   // name, place, description, rect: [left, top, width, height]}, ...]}.
+  // The same object comes back for as long as nothing of it changed.
   pieces() {
-    return JSON.parse(this.module.UTF8ToString(this.module._avl_pieces()));
+    if (this.module._avl_pieces_changed() || !this.piecesRead) {
+      this.piecesRead = JSON.parse(this.module.UTF8ToString(this.module._avl_pieces_given()));
+    }
+    return this.piecesRead;
   }
 
   // The page's element of the piece with this id took the keyboard focus.

@@ -6,7 +6,10 @@
 export class CanvasView {
   constructor(canvas) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d', { alpha: false });
+    // The board draws every pixel itself and the canvas only takes them: a canvas kept in the
+    // computer's memory takes a small area in a fraction of a millisecond, where one kept on a
+    // graphics card (WebKit's) has it uploaded in milliseconds on every move of a drag.
+    this.context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
     this.image = null;
   }
 

@@ -181,7 +181,7 @@ const pageTools = new PageTools(document.getElementById('page-tools'), pageTexts
 });
 const pieceElements = new PieceElements(clientArea, board,
                                         { caption: board.caption(), showChanges });
-followers.push(pieceElements, new ClickSwitch(pageTools, pageTexts, board, showChanges));
+followers.push(new ClickSwitch(pageTools, pageTexts, board, showChanges));
 const travelTools = attachTravelTools({ board, pageTools, texts: pageTexts, address, clipboard,
                                         showChanges });
 followers.push(travelTools);
@@ -196,5 +196,12 @@ window.addEventListener('resize', fitBoard);
 address.open();
 fitBoard();
 followPixelRatio();
-canvas.removeAttribute('aria-busy');
 performance.mark('avl-board-painted');
+// The pieces' elements, there for the keyboard and for assistive technology, follow in the task
+// after the first painted board, so the board shows sooner; until they are there, a screen
+// reader hears the board as busy.
+setTimeout(() => {
+  followers.push(pieceElements);
+  pieceElements.show();
+  canvas.removeAttribute('aria-busy');
+});

@@ -30,6 +30,8 @@ export class PieceElements {
     this.client = { width: 1, height: 1 };  // the client area in board pixels
     this.focused = '';
     this.stop = null;
+    // The pieces as shown last: the board gives the same object for as long as they stay so.
+    this.state = null;
     area.append(this.layer, this.about);
     this.layer.addEventListener('focusin', (event) => this.focusIn(event));
     this.layer.addEventListener('focusout', (event) => this.focusOut(event));
@@ -43,13 +45,17 @@ export class PieceElements {
     style.height = canvasStyle.height;
     style.transform = canvasStyle.transform;
     for (const entry of this.elements.values()) entry.shown.rect = null;
+    this.state = null;
   }
 
   // After every call into the board: each element told what changed of its piece, Tab's stop
   // set, and the focus where the board put it.
   show() {
     const state = this.board.pieces();
-    for (const piece of state.pieces) this.showPiece(piece);
+    if (state !== this.state) {
+      for (const piece of state.pieces) this.showPiece(piece);
+      this.state = state;
+    }
     this.focused = state.focused;
     const active = this.idOf(document.activeElement);
     const inside = active !== null;

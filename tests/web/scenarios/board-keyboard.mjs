@@ -209,6 +209,49 @@ export const boardKeyboardScenarios = [
     },
   },
   {
+    name: 'the pieces\' elements follow the pointer\'s hovering, a mouse drag step by step, a ' +
+          'turn and a new window size',
+    run: async (boardPage) => {
+      const { x, y } = boardPage.board;
+      const before = await pieceElements(boardPage);
+      for (const [toX, toY] of [[400, 300], [30, 35]]) await boardPage.mouse.move(x + toX, y + toY);
+      assert.deepEqual(await pieceElements(boardPage), before, 'hovering moves nothing');
+      // X is held 20 and 25 pixels from its corner, which lies at (10, 10) on the palette.
+      await boardPage.mouse.down();
+      await boardPage.mouse.move(x + 120, y + 90);
+      await boardPage.mouse.move(x + 200, y + 150);
+      const during = await pieceElements(boardPage);
+      assert.deepEqual(during.find((piece) => piece.name === 'Knoten X').at, [180, 125],
+                       'X\'s element goes with X while the drag runs');
+      // (Tab's stop goes with the order, which X left: it is no piece's place.)
+      const others = (pieces) => pieces.filter((piece) => piece.name !== 'Knoten X')
+        .map(({ id, name, place, at }) => ({ id, name, place, at }));
+      assert.deepEqual(others(during), others(before), 'and no other');
+      await boardPage.mouse.move(x + 300, y + 200);
+      await boardPage.mouse.up();
+      const dropped = await pieceNamed(boardPage, 'Knoten X');
+      assert.deepEqual(dropped.at, [280, 175], 'X\'s element where the drop put X');
+      assert.match(dropped.place, /^im Arbeitsbereich bei 280, 175/);
+      // A right press on the topmost edge at (60, 150) turns it over: its element alone is
+      // named anew.
+      const names = async () => new Map((await pieceElements(boardPage))
+        .map(({ id, name }) => [id, name]));
+      const unturned = await names();
+      await boardPage.mouse.move(x + 60, y + 150);
+      await boardPage.mouse.down('right');
+      await boardPage.mouse.up('right');
+      const renamed = [...await names()].filter(([id, name]) => unturned.get(id) !== name);
+      assert.equal(renamed.length, 1, `one element named anew: ${renamed}`);
+      assert.match(renamed[0][1], /^Kante, nach (links|rechts) geneigt$/);
+      // A larger window gives the board a larger client area: every element keeps its piece's
+      // place in board pixels.
+      const placed = (await pieceElements(boardPage)).map(({ id, at }) => [id, at]);
+      await boardPage.session.setViewport({ width: 1100, height: 800 });
+      await boardPage.waitFor(() => document.getElementById('board').width === 1100);
+      assert.deepEqual((await pieceElements(boardPage)).map(({ id, at }) => [id, at]), placed);
+    },
+  },
+  {
     name: 'the accessibility tree lists the 26 pieces by name; a keyboard move changes the ' +
           'focused piece\'s place and the status area says it',
     needs: ['accessibilityTree'],
