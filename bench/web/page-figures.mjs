@@ -37,7 +37,22 @@ function percentile(sorted, fraction) {
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
-  return { median: percentile(sorted, 0.5), p99: percentile(sorted, 0.99), max: sorted.at(-1) };
+  return { median: percentile(sorted, 0.5), p99: percentile(sorted, 0.99), max: sorted.at(-1),
+           mean: sorted.reduce((sum, value) => sum + value, 0) / sorted.length,
+           tick: clockTick(sorted) };
+}
+
+// The smallest step between two readings: the page's clock ticks by it. A clock that ticks by
+// whole milliseconds reads a move of 0.4 ms as 0 or as 1 (as often as its start falls within
+// 0.6 or 0.4 ms of a tick), so its median and percentiles are whole ticks, while the mean of
+// many readings is still the mean time.
+function clockTick(sorted) {
+  let tick = Infinity;
+  for (let i = 1; i < sorted.length; ++i) {
+    const step = sorted[i] - sorted[i - 1];
+    if (step > 1e-9) tick = Math.min(tick, step);
+  }
+  return tick;
 }
 
 const ms = (value) => `${value.toFixed(2)} ms`;
@@ -105,7 +120,8 @@ async function openingTimes(engine, emptyUrl) {
 // Drags node X round and round the work area (on the empty page: the same moves with the
 // button held), every move carrying it somewhere new.
 async function moveTimes(engine, options) {
-  const page = await engine.open({ viewport: { width: 900, height: 700 }, ...options });
+  const page = await engine.open({ viewport: { width: 900, height: 700 }, preciseClock: true,
+                                   ...options });
   const corner = options.boardless ? { x: 0, y: 24 } : page.board;
   await page.evaluate(watchMoves);
   await page.mouse.move(corner.x + 30, corner.y + 35);
@@ -151,10 +167,11 @@ for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
     const bare = await moveTimes(engine, { url: emptyUrl, boardless: true });
     const within = drag.median < 1 && drag.p99 < 4;
     console.log(`  a pointer move during a drag, over ${drag.count} moves: median ` +
-                `${ms(drag.median)}, p99 ${ms(drag.p99)}, max ${ms(drag.max)} (budget: median ` +
-                `under 1 ms, p99 under 4 ms): ${within ? 'within' : 'OVER'}`);
+                `${ms(drag.median)}, p99 ${ms(drag.p99)}, max ${ms(drag.max)}, mean ` +
+                `${ms(drag.mean)} (budget: median under 1 ms, p99 under 4 ms): ` +
+                `${within ? 'within' : 'OVER'}; the page's clock ticks by ${ms(drag.tick)}`);
     console.log(`  the same moves on the empty page: median ${ms(bare.median)}, ` +
-                `p99 ${ms(bare.p99)}, max ${ms(bare.max)}`);
+                `p99 ${ms(bare.p99)}, max ${ms(bare.max)}, mean ${ms(bare.mean)}`);
   } finally {
     await engine.stop();
   }

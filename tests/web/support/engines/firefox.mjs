@@ -15,6 +15,9 @@ const devices = {
   touch: { 'dom.w3c_touch_events.enabled': 1 },
   // The primary pointer coarse and unable to hover, as on a tablet or a phone.
   mobile: { 'dom.w3c_touch_events.enabled': 1, 'ui.primaryPointerCapabilities': 1 },
+  // A page's clock in whole microseconds rather than whole milliseconds, for the benchmarks:
+  // a pointer move takes less than one millisecond.
+  preciseClock: { 'privacy.reduceTimerPrecision': false },
 };
 
 class FirefoxSession extends PageSession {
@@ -80,8 +83,8 @@ export const firefox = {
   },
 
   async open({ viewport = { width: 900, height: 700 }, deviceScaleFactor = 1, touch = false,
-               mobile = false, ...options } = {}) {
-    const device = mobile ? 'mobile' : touch ? 'touch' : 'desktop';
+               mobile = false, preciseClock = false, ...options } = {}) {
+    const device = mobile ? 'mobile' : touch ? 'touch' : preciseClock ? 'preciseClock' : 'desktop';
     const context = await (await this.browserFor(device)).createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ ...viewport, deviceScaleFactor });
