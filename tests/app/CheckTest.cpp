@@ -66,6 +66,9 @@ struct OneInput {
   std::string input;
   int exitCode;
   std::string says;
+  // A menu command whose layout's code ends the input: worked out when the test runs, since a
+  // board made for the table would be made again at the start of every test process.
+  const char* codeOfCommand = nullptr;
 };
 
 void PrintTo(const OneInput& input, std::ostream* os) {
@@ -88,13 +91,13 @@ const OneInput kOneInput[] = {
     {"blank", "   ", 2, "Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code"},
     {"englishCaption", "Case 2", 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
     // A layout code stands for its arrangement and the case it records.
-    {"codeOfACase", codeOf("Balance11"), 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
-    {"codeOfAnUnbalancedCase", codeOf("Fall411"), 1,
-     "Knoten X ist nicht ausgeglichen: links Höhe h-1, rechts Höhe h-3"},
-    {"linkWithACode", "https://example.org/avl-board.html#" + codeOf("Balance12"), 0,
-     "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"},
-    {"codeOfTheHomeLayout", codeOf("MI_Grundstellung"), 1,
-     "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil"},
+    {"codeOfACase", "", 0, "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher", "Balance11"},
+    {"codeOfAnUnbalancedCase", "", 1,
+     "Knoten X ist nicht ausgeglichen: links Höhe h-1, rechts Höhe h-3", "Fall411"},
+    {"linkWithACode", "https://example.org/avl-board.html#", 0,
+     "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher", "Balance12"},
+    {"codeOfTheHomeLayout", "", 1, "Noch nichts gelegt: im Arbeitsbereich liegt kein Teil",
+     "MI_Grundstellung"},
     {"brokenCode", "avl1.SAAAAAA", 2,
      "Der Layout-Code nennt einen Fall, den es nicht gibt (Nummer 18)."},
 };
@@ -102,7 +105,9 @@ const OneInput kOneInput[] = {
 class CheckOneInput : public ::testing::TestWithParam<OneInput> {};
 
 TEST_P(CheckOneInput, PrintsItsVerdictAndEndsWithItsCode) {
-  const CheckRun run = check(GetParam().input);
+  const OneInput& given = GetParam();
+  const CheckRun run =
+      check(given.codeOfCommand ? given.input + codeOf(given.codeOfCommand) : given.input);
   EXPECT_EQ(run.exitCode, GetParam().exitCode);
   EXPECT_EQ(run.lines, std::vector<std::string>{GetParam().says});
   EXPECT_TRUE(run.err.empty());
