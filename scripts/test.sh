@@ -4,8 +4,9 @@
 # every test twice: in the debug build (g++), and built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, so that both compilers' warnings are seen; then a minute of fuzzing
 # the layout code's reader; then the web page, the core's tests under node and the browser suite
-# in Chromium, Firefox and WebKitGTK; then clang-tidy over the clang build's sources. Warnings are errors. Last it builds the Debian package, checks it
-# with lintian, installs it, starts it from its menu entry and purges it.
+# in Chromium, Firefox and WebKitGTK; then clang-tidy over the clang build's sources. Warnings
+# are errors. Last it builds the Debian package, checks it with lintian, installs it, starts it
+# from its menu entry and purges it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
