@@ -467,16 +467,10 @@ EMSCRIPTEN_KEEPALIVE int avl_tick_wait_ms() {
 }
 
 // The pieces for the page's elements over the canvas (see piecesJson): what assistive technology
-// is told of each, where it lies, the order Tab visits them and which has the focus; valid until
-// the next call.
-EMSCRIPTEN_KEEPALIVE const char* avl_pieces() {
-  session->pieces = avl::web::piecesJson(board());
-  return session->pieces.c_str();
-}
-
-// The pieces' text as avl_pieces gives it, written afresh; 1 when it differs from the one
-// given last, which it then replaces, and 0 when it is the same (as on every move of a drag),
-// so the page reads and parses it only when something changed.
+// is told of each, where it lies, the order Tab visits them and which has the focus. Written
+// afresh on every call: 1 when the text differs from the one given last, which it then replaces
+// (read it with avl_pieces_given), and 0 when it is the same (as on every move of a drag), so
+// the page reads and parses it only when something changed.
 EMSCRIPTEN_KEEPALIVE int avl_pieces_changed() {
   std::string now = avl::web::piecesJson(board());
   if (now == session->pieces) return 0;
@@ -484,6 +478,7 @@ EMSCRIPTEN_KEEPALIVE int avl_pieces_changed() {
   return 1;
 }
 
+// The pieces' text as avl_pieces_changed wrote it last; valid until its next change.
 EMSCRIPTEN_KEEPALIVE const char* avl_pieces_given() {
   return session->pieces.c_str();
 }

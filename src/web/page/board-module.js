@@ -224,7 +224,8 @@ export class Board {
   // name, place, description, rect: [left, top, width, height]}, ...]}.
   // The same object comes back for as long as nothing of it changed.
   pieces() {
-    if (this.module._avl_pieces_changed() || !this.piecesRead) {
+    // The board has given no text yet when it is first asked, so the first call reads it.
+    if (this.module._avl_pieces_changed()) {
       this.piecesRead = JSON.parse(this.module.UTF8ToString(this.module._avl_pieces_given()));
     }
     return this.piecesRead;
