@@ -7,7 +7,8 @@
 // - the size of avl-board.html (budget: at most 400 KB);
 // - opening the file to the first painted board, from the start of navigation to the page's
 //   mark after its first paint (budget: within 1.5 times the empty page's time to its module
-//   ready);
+//   ready), with the board's own part in milliseconds and, beside it, what writing a frame's
+//   worth of memory costs the first time and again on this machine;
 // - a pointer move during a drag to the updated canvas, measured in the page from the first
 //   listener to see the move (on the window, capturing) to the last (on the window, bubbling),
 //   with the page's own handling on the board in between (budget: median under 1 ms, 99th
@@ -97,6 +98,35 @@ function watchMoves() {
   });
 }
 
+// In the page: a frame's worth of memory (900 x 676 pixels, four bytes each) written the first
+// time and then again, in WebAssembly memory that nothing has touched yet. The board's first
+// frame needs several such areas (its frame, the frame in the canvas's byte order, the canvas's
+// own pixels) where the empty page needs none, so this machine's cost of memory used for the
+// first time shows in the opening ratio.
+function freshMemoryWrites() {
+  const memory = new WebAssembly.Memory({ initial: 64 });
+  const frame = new Uint8Array(memory.buffer, 0, 900 * 676 * 4);
+  const started = performance.now();
+  frame.fill(1);
+  const first = performance.now();
+  frame.fill(2);
+  return { first: first - started, again: performance.now() - first };
+}
+
+async function freshMemoryTimes(engine, emptyUrl) {
+  const first = [];
+  const again = [];
+  for (let i = 0; i < Math.min(openings, 9); ++i) {
+    const page = await engine.open({ viewport: { width: 900, height: 700 }, url: emptyUrl,
+                                     boardless: true });
+    const times = await page.evaluate(freshMemoryWrites);
+    await page.close();
+    first.push(times.first);
+    again.push(times.again);
+  }
+  return { first: summary(first), again: summary(again) };
+}
+
 async function openingTime(engine, options, mark) {
   const page = await engine.open({ viewport: { width: 900, height: 700 }, ...options });
   const time = await page.evaluate(markTime, mark);
@@ -163,6 +193,10 @@ for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
                 `the empty page's WebAssembly ready ${ms(empty.median)} (${ms(empty.max)}): ` +
                 `ratio ${ratio.toFixed(2)}, median of paired ratios ${paired.toFixed(2)} ` +
                 `(budget 1.5): ${ratio <= 1.5 ? 'within' : 'OVER'}`);
+    const fresh = await freshMemoryTimes(engine, emptyUrl);
+    console.log(`  the board's own part ${ms(board.median - empty.median)}; a frame's memory ` +
+                `(900 x 676 x 4 bytes) written for the first time ${ms(fresh.first.median)} ` +
+                `(max ${ms(fresh.first.max)}), again ${ms(fresh.again.median)}`);
     const drag = await moveTimes(engine, {});
     const bare = await moveTimes(engine, { url: emptyUrl, boardless: true });
     const within = drag.median < 1 && drag.p99 < 4;
