@@ -108,8 +108,8 @@ TEST_P(CheckOneInput, PrintsItsVerdictAndEndsWithItsCode) {
   const OneInput& given = GetParam();
   const CheckRun run =
       check(given.codeOfCommand ? given.input + codeOf(given.codeOfCommand) : given.input);
-  EXPECT_EQ(run.exitCode, GetParam().exitCode);
-  EXPECT_EQ(run.lines, std::vector<std::string>{GetParam().says});
+  EXPECT_EQ(run.exitCode, given.exitCode);
+  EXPECT_EQ(run.lines, std::vector<std::string>{given.says});
   EXPECT_TRUE(run.err.empty());
 }
 
