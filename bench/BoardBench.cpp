@@ -12,6 +12,7 @@
 #include "art/StoredPictures.h"
 #include "board/ControlId.h"
 #include "cases/Catalogue.h"
+#include "cases/MenuTree.h"
 #include "platform/Clock.h"
 #include "platform/Sprite.h"
 #include "text/LanguageChoice.h"
@@ -140,7 +141,7 @@ void BM_CaseCommandWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
   Application& board = shown.board;
   for (auto _ : state) {
-    board.choose(*board.form().Fall5331);
+    board.choose(avl::cases::menuItemNamed(board.form(), "Fall5331"));
     benchmark::DoNotOptimize(board.repaint());
   }
 }
@@ -151,7 +152,9 @@ BENCHMARK(BM_CaseCommandWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosec
 void BM_CaseCommandsInTurnWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
   Application& board = shown.board;
-  avl::platform::TMenuItem* const commands[] = {board.form().Fall5331, board.form().Fall4331};
+  avl::platform::TMenuItem* const commands[] = {
+      &avl::cases::menuItemNamed(board.form(), "Fall5331"),
+      &avl::cases::menuItemNamed(board.form(), "Fall4331")};
   int turn = 0;
   for (auto _ : state) {
     board.choose(*commands[turn++ % 2]);
@@ -217,7 +220,7 @@ BENCHMARK(BM_UndoStepWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond
 void BM_FullRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
   Application& board = shown.board;
-  board.choose(*board.form().Fall4331);
+  board.choose(avl::cases::menuItemNamed(board.form(), "Fall4331"));
   for (auto _ : state) {
     board.form().Invalidate({0, 0, kClientWidth, kClientHeight});
     benchmark::DoNotOptimize(board.repaint());

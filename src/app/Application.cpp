@@ -9,6 +9,7 @@
 #include "app/Check.h"
 #include "app/Snapshot.h"
 #include "board/Board.h"
+#include "board/BoardGeometry.h"
 #include "board/StoredDescription.h"
 #include "check/Judging.h"
 #include "check/PieceReading.h"
@@ -117,7 +118,7 @@ void Application::check() {
                                                                   ? verdict.pieces.end()
                                                                   : verdict.pieces.begin() + 1);
   if (under.empty()) under = verdict.reading.workArea;
-  platform::Point at{kDividerColumn + kVerdictGap, kVerdictGap};
+  platform::Point at{board::kDividerColumn + kVerdictGap, kVerdictGap};
   if (!under.empty()) {
     at = {std::numeric_limits<int>::max(), 0};
     for (const board::ControlId id : under) {
@@ -224,8 +225,8 @@ ClipboardRequest Application::takeClipboardRequest() {
 BoardCopy Application::copy() const {
   CodeWriting written = layoutCode();
   BoardCopy copied;
-  copied.picture = pictureOf(form_, scale_, kLayoutArea);
-  copied.drawing = drawingOf(form_, scale_.factor(), kLayoutArea,
+  copied.picture = pictureOf(form_, scale_, board::kLayoutArea);
+  copied.drawing = drawingOf(form_, scale_.factor(), board::kLayoutArea,
                              written.code.empty() ? form_.Caption : written.code);
   copied.code = std::move(written.code);
   copied.message = std::move(written.message);

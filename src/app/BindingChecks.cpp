@@ -121,12 +121,12 @@ constexpr bool everyComponentHasOneField() {
         countNamed(kImageFields, control.name) + countNamed(kShapeFields, control.name);
     if (fields != 1) return false;
   }
-  for (const cases::MenuEntry& entry : cases::kMainMenu1)
-    if (countNamed(kMenuItemFields, entry.name) != 1) return false;
+  for (const auto& field : kMenuItemFields)
+    if (countNamed(kMenuItemFields, field.name) != 1) return false;
   return std::size(kMainMenuFields) == 1;
 }
 static_assert(everyComponentHasOneField(),
-              "every stored control and every menu item has exactly one field of the form");
+              "every stored control has exactly one field of the form, and no menu item two");
 
 }  // namespace
 }  // namespace avl::app

@@ -31,7 +31,7 @@ constexpr std::uint32_t kPieceBits = (1u << kPieceCount) - 1;
 
 static_assert(kPieceCount <= 6 * kPiecesLength, "one bit for each piece");
 static_assert(kEdgeCount <= 6 * kEdgesLength, "one bit for each edge");
-static_assert(cases::kCatalogue.size() < kDigits.size(), "one digit for the case");
+static_assert(cases::highestCodeId() < static_cast<int>(kDigits.size()), "one digit for the case");
 static_assert(kHighestPosition - kLowestPosition < (1 << kCoordinateBits));
 
 int digitValue(char c) {
@@ -128,10 +128,8 @@ CodeWriting writeCode(const Arrangement& arrangement) {
   }
   std::string code(kCodePrefix);
   code.reserve(kLongestCode);
-  putNumber(
-      code,
-      arrangement.chosen ? static_cast<std::uint32_t>(cases::indexOf(*arrangement.chosen) + 1) : 0u,
-      kCaseLength);
+  putNumber(code, arrangement.chosen ? static_cast<std::uint32_t>(arrangement.chosen->codeId) : 0u,
+            kCaseLength);
   putNumber(code, arrangement.edgesLeaningRight, kEdgesLength);
   putNumber(code, moved, kPiecesLength);
   for (std::size_t i = 0; i < kPieceCount; ++i) {
@@ -165,10 +163,10 @@ CodeReading readCode(std::string_view text) {
 
   Arrangement read = homeArrangement();
   const std::uint32_t chosen = numberAt(body, 0, kCaseLength);
-  if (chosen > cases::kCatalogue.size())
+  read.chosen = cases::caseWithCodeId(static_cast<int>(chosen));
+  if (chosen != 0 && !read.chosen)
     return refused(fill(tr("Der Layout-Code nennt einen Fall, den es nicht gibt (Nummer {0})."),
                         {number(chosen)}));
-  read.chosen = chosen == 0 ? nullptr : &cases::kCatalogue[chosen - 1];
   read.edgesLeaningRight = static_cast<std::uint8_t>(numberAt(body, kCaseLength, kEdgesLength));
   const std::uint32_t moved = numberAt(body, kCaseLength + kEdgesLength, kPiecesLength);
   if ((moved & ~kPieceBits) != 0)

@@ -18,7 +18,8 @@ namespace avl::app {
 // "avl" and the version, 1, then a point: no caption starts like that. After it, characters of
 // the URL-safe base-64 alphabet (A-Z a-z 0-9 - _), each carrying 6 bits, the first the most
 // significant:
-//   C      the case last chosen: 0 for none, n for the n-th case of the catalogue ("Fall 1" is 1)
+//   C      the case last chosen: 0 for none, else its number in the catalogue (codeId: "Fall 1"
+//          is 1, "Fall 5.3.3" 17), which stays the case's whatever place it takes in the menu
 //   E      the edges that lean right: bit i for the i-th edge, holz1 first
 //   MMMMM  30 bits, bit i set for each piece that lies away from its home, in the order of the
 //          home layout (Knotenx is bit 0, baumh_3_4 bit 25); the top four bits are 0

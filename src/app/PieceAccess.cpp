@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "board/Board.h"
+#include "board/BoardGeometry.h"
 #include "board/StoredDescription.h"
 #include "text/Translation.h"
 
@@ -58,14 +59,6 @@ std::string nameOf(const platform::TControl& piece, ControlId id) {
   return stored.picture ? std::string(nameOfPicture(*stored.picture)) : std::string();
 }
 
-bool whollyOutside(const platform::Rect& bounds, int clientWidth, int clientHeight) {
-  return !bounds.intersects({0, 0, clientWidth, clientHeight});
-}
-
-bool onPalette(const platform::Rect& bounds) {
-  return bounds.left + std::int64_t{bounds.width} / 2 < kDividerColumn;
-}
-
 }  // namespace
 
 const std::array<ControlId, 26>& pieceIds() {
@@ -95,9 +88,9 @@ bool isPiece(ControlId id) {
 
 std::string placeOf(const platform::Rect& bounds, int clientWidth, int clientHeight) {
   using text::tr;
-  if (whollyOutside(bounds, clientWidth, clientHeight))
+  if (board::whollyOutside(bounds, clientWidth, clientHeight))
     return std::string(tr("außerhalb des Fensters"));
-  if (onPalette(bounds)) return std::string(tr("in der Ablage"));
+  if (board::onPalette(bounds)) return std::string(tr("in der Ablage"));
   return text::fill(tr("im Arbeitsbereich bei {0}, {1}"),
                     {std::to_string(bounds.left), std::to_string(bounds.top)});
 }
@@ -122,9 +115,9 @@ std::vector<ControlId> focusOrder(const platform::TForm& form, int clientWidth, 
   keyed.reserve(pieceIds().size());
   for (const ControlId id : pieceIds()) {
     const platform::Rect bounds = board::control(form, id).BoundsRect();
-    const int group = whollyOutside(bounds, clientWidth, clientHeight) ? 2
-                      : onPalette(bounds)                              ? 0
-                                                                       : 1;
+    const int group = board::whollyOutside(bounds, clientWidth, clientHeight) ? 2
+                      : board::onPalette(bounds)                              ? 0
+                                                                              : 1;
     keyed.push_back(
         {{group, bounds.top, bounds.left, -static_cast<int>(board::stackingIndex(id))}, id});
   }

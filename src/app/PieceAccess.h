@@ -34,9 +34,6 @@ struct PieceAccess {
 const std::array<board::ControlId, 26>& pieceIds();
 bool isPiece(board::ControlId id);
 
-// The column of the divider: a piece whose middle lies left of it is on the palette.
-inline constexpr int kDividerColumn = 184;
-
 // Where a piece with these bounds lies, for a client area of this size.
 std::string placeOf(const platform::Rect& bounds, int clientWidth, int clientHeight);
 

@@ -47,16 +47,9 @@ inline constexpr Field<TImage> kImageFields[] = {
 };
 inline constexpr Field<TShape> kShapeFields[] = {AVL_PUBLISHED(Shape1)};
 inline constexpr Field<TMainMenu> kMainMenuFields[] = {AVL_PUBLISHED(MainMenu1)};
-inline constexpr Field<TMenuItem> kMenuItemFields[] = {
-    AVL_PUBLISHED(Balance01), AVL_PUBLISHED(Balance11), AVL_PUBLISHED(Balance12),
-    AVL_PUBLISHED(Balance21), AVL_PUBLISHED(Balance22), AVL_PUBLISHED(Fall411),
-    AVL_PUBLISHED(Fall421),   AVL_PUBLISHED(FAll431),   AVL_PUBLISHED(Fall511),
-    AVL_PUBLISHED(Fall41),    AVL_PUBLISHED(FAll51),    AVL_PUBLISHED(Fall521),
-    AVL_PUBLISHED(Fall531),   AVL_PUBLISHED(Fall432),   AVL_PUBLISHED(Fall4311),
-    AVL_PUBLISHED(Fall4321),  AVL_PUBLISHED(Fall4331),  AVL_PUBLISHED(MI_Grundstellung),
-    AVL_PUBLISHED(Fall5311),  AVL_PUBLISHED(Fall5321),  AVL_PUBLISHED(Fall5331),
-    AVL_PUBLISHED(Fall532),
-};
+// The one menu item with a field: "Grundstellung", which is no case. The case commands and
+// their submenus are reached by name through the catalogue.
+inline constexpr Field<TMenuItem> kMenuItemFields[] = {AVL_PUBLISHED(MI_Grundstellung)};
 
 // The case commands are not listed here: each is a row of the case catalogue
 // (cases/Catalogue.h), bound under the handler name of its row to TForm1::caseClick.

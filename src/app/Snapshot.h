@@ -16,11 +16,6 @@ namespace avl::app {
 // Pictures of a layout for slides, worksheets and print: the board as a menu command or a layout
 // code lays it out on a fresh start, without a window.
 
-// Where everything the program places lies: the palette, the divider and every case layout.
-inline constexpr platform::Rect kLayoutArea{0, 0, 844, 633};
-// The part of it right of the divider: the work area, where the cases are laid out.
-inline constexpr platform::Rect kWorkArea{185, 0, 844 - 185, 633};
-
 // The layout that the menu command with this caption (in any of the board's languages) lays
 // out, or that this layout code describes, as the window shows it in `area` at device scale
 // `scale`: ceil(width * scale) x ceil(height * scale) device pixels. None for a caption that no

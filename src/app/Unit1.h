@@ -56,31 +56,12 @@ class TForm1 : public platform::TForm {
   TImage* Schrifth_2_2 = nullptr;
   TImage* Schrifth_2_1 = nullptr;
   TMainMenu* MainMenu1 = nullptr;
-  TMenuItem* Balance01 = nullptr;
-  TMenuItem* Balance11 = nullptr;
-  TMenuItem* Balance12 = nullptr;
-  TMenuItem* Balance21 = nullptr;
-  TMenuItem* Balance22 = nullptr;
-  TMenuItem* Fall411 = nullptr;
-  TMenuItem* Fall421 = nullptr;
-  TMenuItem* FAll431 = nullptr;
-  TMenuItem* Fall511 = nullptr;
-  TMenuItem* Fall41 = nullptr;
-  TMenuItem* FAll51 = nullptr;
-  TMenuItem* Fall521 = nullptr;
-  TMenuItem* Fall531 = nullptr;
+  // The case commands and their submenus have no field: they are reached by name through the
+  // catalogue (cases::menuItemNamed), so that a new case needs nothing here.
   TImage* baumh_4_1 = nullptr;
   TImage* baumh_4_2 = nullptr;
   TShape* Shape1 = nullptr;
-  TMenuItem* Fall432 = nullptr;
-  TMenuItem* Fall4311 = nullptr;
-  TMenuItem* Fall4321 = nullptr;
-  TMenuItem* Fall4331 = nullptr;
   TMenuItem* MI_Grundstellung = nullptr;
-  TMenuItem* Fall5311 = nullptr;
-  TMenuItem* Fall5321 = nullptr;
-  TMenuItem* Fall5331 = nullptr;
-  TMenuItem* Fall532 = nullptr;
 
   // Dragging: the dragged piece (Source) follows the pointer by the grab point.
   void KnotenxDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State,

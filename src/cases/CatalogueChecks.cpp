@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The build checks the catalogue: every command but "Grundstellung" lays out a case and no
-// submenu does; captions and handler names are those of the items' own rows; and every item's
-// submenu comes before it in the tree.
+// submenu does; every case has a number of its own for layout codes and nothing else has one;
+// handler names are unique; and every item's submenu comes before it in the tree.
 
 #include <cstddef>
 #include <string_view>
@@ -19,10 +19,25 @@ constexpr bool everyCaseCommandHasALayout() {
     const bool caseCommand = entry.kind == MenuItemKind::Command && entry.name != kHomeCommand;
     if (caseCommand == entry.layout.empty()) return false;
   }
-  return kCatalogue.size() == 17;
+  return true;
 }
 static_assert(everyCaseCommandHasALayout(),
               "every menu command but Grundstellung lays out a case, and no submenu does");
+
+// A layout code that names a case must open that case in every later version: a number once
+// given stays with its case, so no two cases share one.
+constexpr bool everyCaseHasItsOwnCodeId() {
+  for (std::size_t i = 0; i < kMainMenu1.size(); ++i) {
+    const bool caseCommand = !kMainMenu1[i].layout.empty();
+    if (caseCommand != (kMainMenu1[i].codeId > 0)) return false;
+    for (std::size_t j = i + 1; j < kMainMenu1.size(); ++j)
+      if (caseCommand && kMainMenu1[i].codeId == kMainMenu1[j].codeId) return false;
+  }
+  return true;
+}
+static_assert(everyCaseHasItsOwnCodeId(),
+              "every case has a number for layout codes above 0, no two the same, and nothing "
+              "but a case has one");
 
 constexpr bool submenusComeFirst() {
   for (std::size_t i = 0; i < kMainMenu1.size(); ++i) {

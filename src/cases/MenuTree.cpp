@@ -47,4 +47,31 @@ std::vector<std::string_view> captionsOf(const MenuEntry& entry) {
   return captions;
 }
 
+std::vector<const Case*> refinementsOf(const Case& refined) {
+  const auto row = std::find_if(kMainMenu1.begin(), kMainMenu1.end(),
+                                [&](const MenuEntry& entry) { return entry.name == refined.item; });
+  const auto firstCommandOf = [](std::string_view submenu) -> const MenuEntry* {
+    for (const MenuEntry& entry : kMainMenu1)
+      if (entry.parent == submenu) return entry.kind == MenuItemKind::Command ? &entry : nullptr;
+    return nullptr;
+  };
+  std::vector<const Case*> refinements;
+  if (row == kMainMenu1.end() || row->parent.empty() || firstCommandOf(row->parent) != &*row)
+    return refinements;
+  for (const MenuEntry& entry : kMainMenu1) {
+    if (entry.parent != row->parent || &entry == &*row) continue;
+    const MenuEntry* command =
+        entry.kind == MenuItemKind::Submenu ? firstCommandOf(entry.name) : &entry;
+    if (const Case* refining = command ? caseOfItem(command->name) : nullptr)
+      refinements.push_back(refining);
+  }
+  return refinements;
+}
+
+platform::TMenuItem& menuItemNamed(platform::TForm& form, std::string_view name) {
+  auto* item = dynamic_cast<platform::TMenuItem*>(form.FindComponent(name));
+  assert(item && "the catalogue names every menu item");
+  return *item;
+}
+
 }  // namespace avl::cases

@@ -9,6 +9,7 @@
 
 #include "art/KeyPoints.h"
 #include "art/Outlines.h"
+#include "board/BoardGeometry.h"
 #include "board/StoredDescription.h"
 
 namespace avl::check {
@@ -49,9 +50,7 @@ PictureId edgePicture(const board::Placement& edge) {
 }  // namespace
 
 bool inWorkArea(const board::Placement& piece) {
-  // The middle, doubled so that it stays whole: right of the divider's column.
-  const std::int64_t twiceMiddle = 2 * std::int64_t{piece.left} + widthOf(piece.piece);
-  return twiceMiddle > 2 * std::int64_t{kDividerColumn + 1};
+  return board::sideOf({piece.left, piece.top, widthOf(piece.piece), 1}) == board::Side::WorkArea;
 }
 
 Spot upperEnd(const board::Placement& edge) {

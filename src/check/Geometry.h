@@ -41,9 +41,8 @@ inline constexpr int kTolerance = 16;
 // it; beyond, the piece just lies loose. Half the distance to the nearest wrong joint.
 inline constexpr int kNearMiss = 48;
 
-// The divider's column: pieces whose middle lies left of it are on the palette and take no part.
-inline constexpr int kDividerColumn = 184;
-
+// Whether the piece takes part: it lies in the work area, by the board's one rule for which side
+// of the divider a piece is on (board/BoardGeometry.h).
 bool inWorkArea(const board::Placement& piece);
 
 // The centres of an edge's upper and lower end, by the way it leans.

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "cases/MenuTree.h"
 #include "check/Names.h"
 #include "check/Pieces.h"
 #include "text/Translation.h"
@@ -73,12 +74,8 @@ CaseFacts readFacts(const cases::Case& chosen) {
   }
   if (kindOf(at) != ControlKind::Subtree) return facts;
   OpenFirst open{at, {}};
-  const std::string prefix = std::string(chosen.caption) + ".";
-  for (const cases::Case& refined : cases::kCatalogue) {
-    const std::string_view caption = refined.caption;
-    if (caption.starts_with(prefix) && caption.find('.', prefix.size()) == std::string_view::npos)
-      open.refinements.push_back(caption);
-  }
+  for (const cases::Case* refining : cases::refinementsOf(chosen))
+    open.refinements.push_back(refining->caption);
   facts.openFirst = open;
   return facts;
 }

@@ -35,7 +35,7 @@ std::string edgeReading(const Reading& reading, const EdgeReading& edge) {
 }  // namespace
 
 std::string pieceReading(const Reading& reading, ControlId id) {
-  if (!reading.inWorkArea(id)) return std::string(tr("auf der Palette"));
+  if (!reading.inWorkArea(id)) return std::string(tr("in der Ablage"));
   switch (kindOf(id)) {
     case ControlKind::Node:
     case ControlKind::Subtree: {

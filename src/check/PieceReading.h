@@ -10,7 +10,7 @@ namespace avl::check {
 
 // What the arrangement makes of one piece, in the board's language, for its accessible
 // description: "linkes Kind von X", "Wurzel", "Höhenangabe von Y", "linke Kante von X zu
-// Teilbaum h-1", "lose", "auf der Palette". A blind student follows the tree by these.
+// Teilbaum h-1", "lose", "in der Ablage". A blind student follows the tree by these.
 std::string pieceReading(const Reading& reading, ControlId id);
 
 }  // namespace avl::check

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Snapshot.h"
+#include "board/BoardGeometry.h"
 #include "host/PngFile.h"
 #include "host/WholeFile.h"
 #include "text/Translation.h"
@@ -28,7 +29,7 @@ int cannotWrite(const std::string& path, const std::string& reason) {
 
 int exportLayout(const app::Options& options) {
   const double scale = options.scale.value_or(1.0);
-  const platform::Rect area = options.workAreaOnly ? app::kWorkArea : app::kLayoutArea;
+  const platform::Rect area = options.workAreaOnly ? board::kWorkArea : board::kLayoutArea;
 
   std::string bytes;
   if (options.format == app::Options::PictureFormat::Svg) {

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "app/ClientArea.h"
+#include "board/BoardGeometry.h"
 #include "board/StoredDescription.h"
 
 namespace avl::host {
@@ -18,7 +18,7 @@ namespace avl::host {
 // gives it.
 inline constexpr QSize kOuterSize{board::storedForm().width, board::storedForm().height};
 // What the client area below the menu bar must show at least.
-inline constexpr QSize kMinimumBoardSize{app::kMinimumClientWidth, app::kMinimumClientHeight};
+inline constexpr QSize kMinimumBoardSize{board::kMinimumClientWidth, board::kMinimumClientHeight};
 
 // The outer top-left corner at the first showing: centred on the screen, half the free width
 // and height rounded down, never left of or above the screen's corner.

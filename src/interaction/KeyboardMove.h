@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "board/BoardGeometry.h"
 #include "platform/Geometry.h"
 
 namespace avl::interaction {
@@ -27,7 +28,7 @@ inline std::optional<platform::Point> keyboardMoveCorner(const platform::Rect& p
   if (left < kLowest || left > kHighest || top < kLowest || top > kHighest) return std::nullopt;
   const platform::Rect moved{static_cast<int>(left), static_cast<int>(top), piece.width,
                              piece.height};
-  if (!moved.intersects({0, 0, clientWidth, clientHeight})) return std::nullopt;
+  if (board::whollyOutside(moved, clientWidth, clientHeight)) return std::nullopt;
   return platform::Point{moved.left, moved.top};
 }
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "app/ClientArea.h"
 #include "app/LayoutCode.h"
+#include "board/BoardGeometry.h"
 #include "text/LanguageChoice.h"
 #include "text/Translation.h"
 #include "web/AbiCodes.h"
@@ -228,11 +228,11 @@ EMSCRIPTEN_KEEPALIVE const char* avl_page_texts() {
 
 // The smallest client area that shows the whole board, in board pixels.
 EMSCRIPTEN_KEEPALIVE int avl_minimum_client_width() {
-  return avl::app::kMinimumClientWidth;
+  return avl::board::kMinimumClientWidth;
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_minimum_client_height() {
-  return avl::app::kMinimumClientHeight;
+  return avl::board::kMinimumClientHeight;
 }
 
 // The client area's size in board pixels.

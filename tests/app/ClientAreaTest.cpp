@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/ClientArea.h"
 #include "app/Unit1.h"
+#include "board/BoardGeometry.h"
 
 namespace avl::app {
 namespace {
@@ -42,8 +42,8 @@ TEST(ClientAreaTest, TheMinimumHoldsEveryLayoutAndNoMore) {
       const platform::Rect r = control->BoundsRect();
       EXPECT_GE(r.left, 0) << control->Name << " in " << layout;
       EXPECT_GE(r.top, 0) << control->Name << " in " << layout;
-      EXPECT_LE(r.right(), kMinimumClientWidth) << control->Name << " in " << layout;
-      EXPECT_LE(r.bottom(), kMinimumClientHeight) << control->Name << " in " << layout;
+      EXPECT_LE(r.right(), board::kMinimumClientWidth) << control->Name << " in " << layout;
+      EXPECT_LE(r.bottom(), board::kMinimumClientHeight) << control->Name << " in " << layout;
       right = std::max(right, r.right());
       bottom = std::max(bottom, r.bottom());
     }
@@ -53,8 +53,8 @@ TEST(ClientAreaTest, TheMinimumHoldsEveryLayoutAndNoMore) {
     command->Click();
     check(command->Caption.c_str());
   }
-  EXPECT_EQ(right, kMinimumClientWidth);
-  EXPECT_EQ(bottom, kMinimumClientHeight);
+  EXPECT_EQ(right, board::kMinimumClientWidth);
+  EXPECT_EQ(bottom, board::kMinimumClientHeight);
 }
 
 }  // namespace

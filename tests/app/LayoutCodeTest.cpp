@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/Application.h"
 #include "app/LayoutCode.h"
 #include "board/HomeLayout.h"
 #include "cases/Catalogue.h"
+#include "cases/MenuTree.h"
 #include "support/BoardState.h"
 #include "support/FakeClock.h"
 
@@ -51,7 +54,8 @@ TEST(LayoutCode, EachCaseHasAShortCodeThatLaysOutTheCase) {
     EXPECT_EQ(chosen.layoutCode().code, code);
 
     Application opened(clock);
-    opened.choose(*opened.form().Fall5331);  // something else first: the code replaces it whole
+    // Something else first: the code replaces it whole.
+    opened.choose(cases::menuItemNamed(opened.form(), "Fall5331"));
     opened.input().pointerMoved({{300, 300}}, 0);
     ASSERT_EQ(opened.openWith(code), "");
     EXPECT_EQ(testing::boardState(opened.form()), testing::boardState(chosen.form()))
@@ -62,6 +66,67 @@ TEST(LayoutCode, EachCaseHasAShortCodeThatLaysOutTheCase) {
   RecordProperty("longestCaseCode", static_cast<int>(longest));
   // The cases with three numbers move 16 pieces: 5 + 7 + 16 * 5 characters.
   EXPECT_EQ(longest, 92u);
+}
+
+// The codes of the seventeen cases as the board wrote them before cases had numbers of their own
+// (layout codes then stored a case's place in the menu): links, slides and mails hold them, so
+// each must still open its case, exactly as choosing the case lays it out.
+struct SharedCode {
+  std::string_view caption;
+  std::string_view code;
+};
+
+constexpr SharedCode kCodesSharedBefore[] = {
+    {"Fall 1", "avl1.BCAEQwJC-gQKDEwQKCyAQ8DEwQ8CrwSgDMQSg"},
+    {"Fall 2", "avl1.CCAAwwJC-gQKDEwQKCyAQ8DEwQ8CrwSgDLASg"},
+    {"Fall 3", "avl1.DCAEQwJC-gQKDEwQKCyAQ8DEwQ8DLASgCtASg"},
+    {"Fall 4", "avl1.ECAQQwJC-gQKDEwQKCyAQ8DEwQ8CrwSgDNgSg"},
+    {"Fall 4.1", "avl1.FKA0DwbC-gQKCuQSgDEwQKC0gSgCyAQ8DEwQ8ChwTSC0gTSCcwU2DNgSgC9QU2"},
+    {"Fall 4.2", "avl1.GKAcDwbC-gQKCuQSgDEwQKC0gSgCyAQ8DEwQ8ChwTSC0gTSCcwU2C8AU2DNgSg"},
+    {"Fall 4.3", "avl1.HKA0DwbC-gQKCuQSgDEwQKC0gSgCyAQ8DEwQ8ChwTSC0gTSC8AU2DNgSgCeAU2"},
+    {"Fall 4.3.1",
+     "avl1.IqBxPxfC-"
+     "gQKCuQSgDBAU2DEwQKC0gSgDHQU2CyAQ8DEwQ8ChwTSC0gTSC0gVoDHQVoDQAXMDNgSgCeAU2CwIXM"},
+    {"Fall 4.3.2",
+     "avl1.JqDwPxfC-"
+     "gQKCuQSgDBAU2DEwQKC0gSgDHQU2CyAQ8DEwQ8ChwTSC0gTSC0gVoDHQVoDNgSgCeAU2CwwXMDQAXM"},
+    {"Fall 4.3.3",
+     "avl1.KqBxPxfC-"
+     "gQKCuQSgDBAU2DEwQKC0gSgDHQU2CyAQ8DEwQ8ChwTSC0gTSC0gVoDHQVoCwwXMDNgSgCeAU2DPYXM"},
+    {"Fall 5", "avl1.LCAQQwJC-gQKDEwQKCyAQ8DEwQ8DLASgCuQSg"},
+    {"Fall 5.1", "avl1.MKA0DwbC-gQKDRQSgDEwQKDXgSgCyAQ8DEwQ8DEwTSDXgTSDfAU2CuQSgDBAU2"},
+    {"Fall 5.2", "avl1.NKAcDwbC-gQKDRQSgDEwQKDXgSgCyAQ8DEwQ8DEwTSDXgTSC_wU2DfAU2CuQSg"},
+    {"Fall 5.3", "avl1.OKA0DwbC-gQKDRQSgDEwQKDXgSgCyAQ8DEwQ8DEwTSDXgTSC_wU2CuQSgDgQU2"},
+    {"Fall 5.3.1",
+     "avl1.PqBxPxfC-gQKDRQSgC-"
+     "gU2DEwQKDXgSgDEwU2CyAQ8DEwQ8DEwTSDXgTSCyAVoDEwVoDNgXMCuQSgDgQU2CtoXM"},
+    {"Fall 5.3.2",
+     "avl1.QqDwPxfC-gQKDRQSgC-"
+     "gU2DEwQKDXgSgDEwU2CyAQ8DEwQ8DEwTSDXgTSCyAVoDEwVoCuQSgDgQU2CuQXMDNgXM"},
+    {"Fall 5.3.3",
+     "avl1.RqBxPxfC-gQKDRQSgC-"
+     "gU2DEwQKDXgSgDEwU2CyAQ8DEwQ8DEwTSDXgTSCyAVoDEwVoCuQXMCuQSgDgQU2DM4XM"},
+};
+
+TEST(LayoutCode, CodesSharedBeforeOpenTheirCasesAsTheyDid) {
+  for (const SharedCode& shared : kCodesSharedBefore) {
+    SCOPED_TRACE(shared.caption);
+    testing::FakeClock clock;
+    Application chosen(clock);
+    const auto row =
+        std::find_if(cases::kCatalogue.begin(), cases::kCatalogue.end(),
+                     [&](const cases::Case& c) { return c.caption == shared.caption; });
+    ASSERT_NE(row, cases::kCatalogue.end());
+    const cases::Case& listed = *row;
+    chosen.choose(cases::menuItemNamed(chosen.form(), listed.item));
+    Application opened(clock);
+    ASSERT_EQ(opened.openWith(shared.code), "");
+    EXPECT_EQ(testing::boardState(opened.form()), testing::boardState(chosen.form()))
+        << testing::differences(testing::boardState(opened.form()),
+                                testing::boardState(chosen.form()));
+    EXPECT_EQ(opened.chosenCase(), &listed);
+    EXPECT_EQ(opened.layoutCode().code, shared.code) << "written back as it was";
+  }
 }
 
 // Codes written down by hand from the format, so that the format cannot drift: a code in a link
@@ -260,7 +325,7 @@ TEST_P(BadCodes, GetTheirMessageAndLeaveTheBoardAsItWas) {
 
   testing::FakeClock clock;
   Application board(clock);
-  board.choose(*board.form().Fall4321);
+  board.choose(cases::menuItemNamed(board.form(), "Fall4321"));
   board.input().pointerMoved({{510, 20}}, 0);
   board.input().buttonPressed(platform::Button::Right, {{420, 70}}, 0);  // holz1 turned
   const testing::BoardState before = testing::boardState(board.form());

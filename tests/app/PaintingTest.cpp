@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "board/Board.h"
+#include "cases/MenuTree.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
 
@@ -101,7 +102,7 @@ TEST_F(PaintingTest, RepaintingOnlyWhatChangedGivesTheSameFrameAsPaintingAfresh)
   board.repaint();
   EXPECT_EQ(board.frame(), paintedAfresh());
   play(board.input(), {Move{20, 110}, Press{Button::Right, 20, 110}});
-  board.choose(*board.form().Fall4311);
+  board.choose(cases::menuItemNamed(board.form(), "Fall4311"));
   play(board.input(), {Move{560, 30}, Press{Button::Left, 560, 30}, Move{-40, -30},
                        Release{Button::Left, -40, -30}});
   const auto painted = board.repaint();
@@ -129,7 +130,8 @@ TEST_F(PaintingTest, AResizedClientPaintsOnlyWhatComesIntoView) {
   EXPECT_TRUE(board.repaint().empty());
   EXPECT_EQ(board.frame(), freshAt(500, 300));
 
-  board.choose(*board.form().Fall5331);  // pieces beyond the small client area move as well
+  board.choose(cases::menuItemNamed(
+      board.form(), "Fall5331"));  // pieces beyond the small client area move as well
   board.repaint();
   board.resizeClient(1000, 700);
   board.repaint();

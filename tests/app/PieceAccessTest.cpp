@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/Check.h"
 #include "board/Board.h"
+#include "check/Reading.h"
 #include "support/FakeClock.h"
 
 namespace avl::app {
@@ -108,6 +110,51 @@ TEST_F(PieceAccessTest, ThePlaceFollowsThePieceAndTheClientArea) {
   EXPECT_EQ(board.pieceAccess(ControlId::Knotenx).place, "außerhalb des Fensters");
   const std::vector<ControlId> order = board.focusOrder();
   EXPECT_EQ(order.back(), ControlId::Knotenx) << "pieces out of sight come last";
+}
+
+// Pieces across the divider (column 184): a screen reader and the check put each on the same side
+// of it. A piece belongs where its middle lies, and a middle on the divider's column counts to
+// the work area. Node 50 wide, edge 103, label 55: each row's middle is worked out by hand.
+struct AcrossTheDivider {
+  ControlId piece;
+  int left;
+  bool onPalette;
+};
+
+constexpr AcrossTheDivider kAcrossTheDivider[] = {
+    {ControlId::Knoteny, 133, true},        // middle 158
+    {ControlId::Knoteny, 134, true},        // 159
+    {ControlId::Knoteny, 158, true},        // 183
+    {ControlId::Knoteny, 159, false},       // 184: on the divider
+    {ControlId::Knoteny, 183, false},       // 208
+    {ControlId::Knoteny, 184, false},       // 209
+    {ControlId::Knoteny, 185, false},       // 210
+    {ControlId::holz6, 132, true},          // 183.5
+    {ControlId::holz6, 133, false},         // 184.5: on the divider
+    {ControlId::holz6, 134, false},         // 185.5
+    {ControlId::holz6, 159, false},         // 210.5
+    {ControlId::holz6, 183, false},         // 234.5
+    {ControlId::Schrifth_2_1, 134, true},   // 161.5
+    {ControlId::Schrifth_2_1, 156, true},   // 183.5
+    {ControlId::Schrifth_2_1, 157, false},  // 184.5: on the divider
+    {ControlId::Schrifth_2_1, 159, false},  // 186.5
+    {ControlId::Schrifth_2_1, 184, false},  // 211.5
+    {ControlId::Schrifth_2_1, 185, false},  // 212.5
+};
+
+TEST_F(PieceAccessTest, AScreenReaderAndTheCheckPutAPieceOnTheSameSideOfTheDivider) {
+  for (const AcrossTheDivider& row : kAcrossTheDivider) {
+    const std::string name = board::control(board.form(), row.piece).Name;
+    SCOPED_TRACE(name + " at Left " + std::to_string(row.left));
+    board::placePiece(board::control(board.form(), row.piece), row.left, 300);
+    const PieceAccess access = board.pieceAccess(row.piece);
+    EXPECT_EQ(access.place == "in der Ablage", row.onPalette) << access.place;
+    const check::Reading reading = check::readArrangement(placementsOf(board.form()));
+    EXPECT_EQ(reading.inWorkArea(row.piece), !row.onPalette);
+    // The piece's reading, which a screen reader hears as its description, says so as well.
+    EXPECT_EQ(access.description.empty(), row.onPalette) << access.description;
+    board::placePiece(board::control(board.form(), row.piece), 10, 10);
+  }
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // TForm1's published part as the form binds it: every field holds the component of its name,
-// and every component of the form is held by a field. That the names exist and have the right
-// kind the build checks (app/BindingChecks.cpp).
+// and every component of the form is held by a field, except the case commands and their
+// submenus, which the catalogue reaches by name. That the names exist and have the right kind
+// the build checks (app/BindingChecks.cpp).
 
 #include "app/Published.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
+
+#include "cases/MenuTree.h"
 
 namespace avl::app {
 namespace {
@@ -31,7 +35,7 @@ class PublishedTest : public ::testing::Test {
   std::set<const platform::TComponent*> fieldValues;
 };
 
-TEST_F(PublishedTest, EveryFieldHoldsTheComponentOfItsNameAndEveryComponentHasAField) {
+TEST_F(PublishedTest, EveryFieldHoldsTheComponentOfItsNameAndEveryOtherComponentIsACatalogueRow) {
   expectBound(published::kImageFields);
   expectBound(published::kShapeFields);
   expectBound(published::kMainMenuFields);
@@ -50,9 +54,20 @@ TEST_F(PublishedTest, EveryFieldHoldsTheComponentOfItsNameAndEveryComponentHasAF
       };
   addItems(form.Menu->Items());
   EXPECT_EQ(components.size(), 29u + 1u + 22u);
-  for (const platform::TComponent* component : components)
-    EXPECT_TRUE(fieldValues.contains(component)) << component->Name << " has no field";
-  EXPECT_EQ(fieldValues.size(), components.size());
+  std::size_t reachedByName = 0;
+  for (const platform::TComponent* component : components) {
+    if (fieldValues.contains(component)) continue;
+    const auto* item = dynamic_cast<const platform::TMenuItem*>(component);
+    ASSERT_NE(item, nullptr) << component->Name << " has no field and is no menu item";
+    EXPECT_EQ(&cases::menuItemNamed(form, item->Name), item);
+    const bool inCatalogue =
+        std::any_of(cases::kMainMenu1.begin(), cases::kMainMenu1.end(),
+                    [&](const cases::MenuEntry& row) { return row.name == item->Name; });
+    EXPECT_TRUE(inCatalogue) << item->Name << " has no field and no row of the catalogue";
+    EXPECT_NE(item->Name, "MI_Grundstellung") << "Grundstellung is no case: it keeps its field";
+    ++reachedByName;
+  }
+  EXPECT_EQ(fieldValues.size() + reachedByName, components.size());
 }
 
 }  // namespace

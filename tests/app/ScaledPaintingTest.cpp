@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "board/Board.h"
+#include "cases/MenuTree.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
 
@@ -63,7 +64,7 @@ class ScaledPainting : public ::testing::Test {
          {Move{30, 35}, Press{Button::Left, 30, 35}, Move{90, 40}, Move{150, 130}, Move{60, 250},
           Move{184, 300}, Move{330, 210}, Move{301, 207}, Release{Button::Left, 301, 207}});
     show();
-    board.choose(*board.form().Fall5331);
+    board.choose(cases::menuItemNamed(board.form(), "Fall5331"));
     show();
     play(board.input(), {Move{560, 70}, Press{Button::Right, 560, 70}, Move{412, 130},
                          Press{Button::Left, 412, 130}, Move{20, 20}, Move{-30, 500},
@@ -78,7 +79,7 @@ class ScaledPainting : public ::testing::Test {
 // At scale 1 nothing changes: every frame holds exactly the pictures' own pixels.
 TEST_F(ScaledPainting, AtScaleOneEveryFrameIsThePicturesOwnPixels) {
   EXPECT_EQ(board.frame(), paintedByHand(board.form())) << "start-up";
-  board.choose(*board.form().Fall5331);
+  board.choose(cases::menuItemNamed(board.form(), "Fall5331"));
   show();
   EXPECT_EQ(board.frame(), paintedByHand(board.form())) << "Fall 5.3.3";
   play(board.input(), {Move{520, 30}, Press{Button::Left, 520, 30}, Move{300, 200},
@@ -132,7 +133,8 @@ TEST_P(PaintedAtScale, RepaintingOnlyWhatChangedGivesTheSameFrameAsPaintingAfres
 }
 
 TEST_P(PaintedAtScale, PiecesLieOnTheirCornersTimesTheScale) {
-  board.choose(*board.form().Balance01);  // x at (500, 10), its frame's lower-left at (1, 49)
+  board.choose(cases::menuItemNamed(
+      board.form(), "Balance01"));  // x at (500, 10), its frame's lower-left at (1, 49)
   show();
   const platform::DeviceScale& scale = board.scale();
   // The frame's foot, row 49 of the box, is one board pixel high: the device pixel through its
@@ -243,7 +245,7 @@ TEST_P(PaintedAtScale, TheChangedAreasAreAllAWindowNeedsToPaintAgain) {
                        Release{Button::Left, 330, 210}});
   showChanges();
   EXPECT_EQ(shown, board.freshFrame()) << "a drag across other pieces";
-  board.choose(*board.form().Fall5331);
+  board.choose(cases::menuItemNamed(board.form(), "Fall5331"));
   showChanges();
   EXPECT_EQ(shown, board.freshFrame()) << "a case";
   play(board.input(), {Move{560, 70}, Press{Button::Right, 560, 70}});

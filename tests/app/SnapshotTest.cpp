@@ -9,8 +9,10 @@
 #include "app/Application.h"
 #include "app/Snapshot.h"
 #include "board/Board.h"
+#include "board/BoardGeometry.h"
 #include "board/StoredDescription.h"
 #include "cases/Catalogue.h"
+#include "cases/MenuTree.h"
 #include "support/FakeClock.h"
 #include "support/ScopedLanguage.h"
 
@@ -30,12 +32,12 @@ struct SizeCase {
 
 TEST(Snapshot, APictureCoversTheAreaAtTheScale) {
   const SizeCase cases[] = {
-      {"layout at 1", 1, kLayoutArea, 844, 633},
-      {"layout at 1.5", 1.5, kLayoutArea, 1266, 950},
-      {"layout at 3", 3, kLayoutArea, 2532, 1899},
-      {"work area at 1", 1, kWorkArea, 659, 633},
-      {"work area at 1.5", 1.5, kWorkArea, 989, 950},
-      {"work area at 2", 2, kWorkArea, 1318, 1266},
+      {"layout at 1", 1, board::kLayoutArea, 844, 633},
+      {"layout at 1.5", 1.5, board::kLayoutArea, 1266, 950},
+      {"layout at 3", 3, board::kLayoutArea, 2532, 1899},
+      {"work area at 1", 1, board::kWorkArea, 659, 633},
+      {"work area at 1.5", 1.5, board::kWorkArea, 989, 950},
+      {"work area at 2", 2, board::kWorkArea, 1318, 1266},
   };
   for (const SizeCase& c : cases) {
     const auto picture = layoutPicture("Fall 1", c.scale, c.area);
@@ -47,11 +49,11 @@ TEST(Snapshot, APictureCoversTheAreaAtTheScale) {
 
 TEST(Snapshot, OnlyAMenuCommandsCaptionLaysOutAPicture) {
   for (const char* caption : {"Fall 6", "fall 1", "", "Balance01"}) {
-    EXPECT_FALSE(layoutPicture(caption, 1, kLayoutArea)) << caption;
-    EXPECT_FALSE(layoutDrawing(caption, 1, kLayoutArea)) << caption;
+    EXPECT_FALSE(layoutPicture(caption, 1, board::kLayoutArea)) << caption;
+    EXPECT_FALSE(layoutDrawing(caption, 1, board::kLayoutArea)) << caption;
   }
-  EXPECT_TRUE(layoutPicture("Grundstellung", 1, kLayoutArea));
-  EXPECT_TRUE(layoutDrawing("Fall 5.3.3", 2, kWorkArea));
+  EXPECT_TRUE(layoutPicture("Grundstellung", 1, board::kLayoutArea));
+  EXPECT_TRUE(layoutDrawing("Fall 5.3.3", 2, board::kWorkArea));
 }
 
 // A command's English caption gives the same picture, in either language of the board; the
@@ -60,15 +62,15 @@ TEST(Snapshot, TheEnglishCaptionGivesTheSameLayout) {
   for (const bool english : {false, true}) {
     std::optional<testing::ScopedLanguage> language;
     if (english) language.emplace(text::Language::English);
-    const auto byGerman = layoutPicture("Fall 4.3.2", 1.5, kWorkArea);
-    const auto byEnglish = layoutPicture("Case 4.3.2", 1.5, kWorkArea);
-    const auto otherCase = layoutPicture("Case 4.3.1", 1.5, kWorkArea);
+    const auto byGerman = layoutPicture("Fall 4.3.2", 1.5, board::kWorkArea);
+    const auto byEnglish = layoutPicture("Case 4.3.2", 1.5, board::kWorkArea);
+    const auto otherCase = layoutPicture("Case 4.3.1", 1.5, board::kWorkArea);
     ASSERT_TRUE(byGerman && byEnglish && otherCase);
     EXPECT_TRUE(*byGerman == *byEnglish) << english;
     EXPECT_FALSE(*otherCase == *byEnglish) << english;
   }
-  const auto english = layoutDrawing("Home Position", 1, kLayoutArea);
-  auto german = layoutDrawing("Grundstellung", 1, kLayoutArea);
+  const auto english = layoutDrawing("Home Position", 1, board::kLayoutArea);
+  auto german = layoutDrawing("Grundstellung", 1, board::kLayoutArea);
   ASSERT_TRUE(english && german);
   const std::string title = "<title>Grundstellung</title>";
   ASSERT_NE(german->find(title), std::string::npos);
@@ -81,9 +83,9 @@ TEST(Snapshot, AtScaleOneThePictureIsWhatTheWindowShows) {
   testing::FakeClock clock;
   Application window(clock);
   window.resizeClient(900, 680);
-  window.choose(*window.form().Fall4331);
+  window.choose(cases::menuItemNamed(window.form(), "Fall4331"));
   window.repaint();
-  const auto picture = layoutPicture("Fall 4.3.3", 1, kLayoutArea);
+  const auto picture = layoutPicture("Fall 4.3.3", 1, board::kLayoutArea);
   ASSERT_TRUE(picture);
   for (int y = 0; y < picture->height(); ++y)
     for (int x = 0; x < picture->width(); ++x)
@@ -92,8 +94,8 @@ TEST(Snapshot, AtScaleOneThePictureIsWhatTheWindowShows) {
 
 TEST(Snapshot, TheWorkAreaIsThePartRightOfTheDivider) {
   for (const double scale : {1.0, 1.5, 2.0}) {
-    const auto whole = layoutPicture("Fall 5.3.1", scale, kLayoutArea);
-    const auto work = layoutPicture("Fall 5.3.1", scale, kWorkArea);
+    const auto whole = layoutPicture("Fall 5.3.1", scale, board::kLayoutArea);
+    const auto work = layoutPicture("Fall 5.3.1", scale, board::kWorkArea);
     ASSERT_TRUE(whole && work);
     const auto left = static_cast<int>(std::floor(185 * scale));
     ASSERT_EQ(work->width(), whole->width() - left) << scale;
@@ -114,7 +116,7 @@ TEST_P(CaseInPicture, ThePiecesLieWhereTheTablePutsThem) {
   Application board(clock);
   const TForm1& form = board.form();
   for (const double scale : {1.0, 2.0, 3.0}) {
-    const auto picture = layoutPicture(c.caption, scale, kLayoutArea);
+    const auto picture = layoutPicture(c.caption, scale, board::kLayoutArea);
     ASSERT_TRUE(picture);
     int checked = 0;
     for (const board::Placement& placement : c.table) {
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Snapshot, CaseInPicture, ::testing::ValuesIn(cases::kCa
                          [](const auto& param) { return std::string(param.param.item); });
 
 TEST(Snapshot, TheDrawingIsTheAreaInBoardPixelsAtTheScaledSize) {
-  const auto drawing = layoutDrawing("Fall 4.3.1", 2, kWorkArea);
+  const auto drawing = layoutDrawing("Fall 4.3.1", 2, board::kWorkArea);
   ASSERT_TRUE(drawing);
   EXPECT_EQ(drawing->rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
   EXPECT_NE(drawing->find("width=\"1318\" height=\"1266\" viewBox=\"185 0 659 633\""),
@@ -174,7 +176,7 @@ TEST(Snapshot, TheDrawingIsTheAreaInBoardPixelsAtTheScaledSize) {
 }
 
 TEST(Snapshot, EachPictureIsDrawnOnceAndUsedByEveryPieceThatShowsIt) {
-  const auto drawing = layoutDrawing("Grundstellung", 1, kLayoutArea);
+  const auto drawing = layoutDrawing("Grundstellung", 1, board::kLayoutArea);
   ASSERT_TRUE(drawing);
   const auto count = [&](const std::string& text) {
     std::size_t n = 0;

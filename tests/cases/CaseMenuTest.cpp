@@ -162,7 +162,8 @@ TEST_F(CaseMenuTest, EveryCaseCommandChangesTheBoardFromHomeAndNoTwoAlike) {
 }
 
 TEST_F(CaseMenuTest, ClickingASubmenuLeavesTheBoardAsItWas) {
-  for (const TMenuItem* submenu : {form.Balance21, form.Balance22, form.FAll431, form.Fall531}) {
+  for (const std::string_view name : {"Balance21", "Balance22", "FAll431", "Fall531"}) {
+    const TMenuItem* submenu = &itemNamed(form, name);
     SCOPED_TRACE(submenu->Name);
     for (const std::string_view before : {"MI_Grundstellung", "Fall4311", "Fall511"}) {
       choose(form, before);

@@ -45,8 +45,8 @@ TEST(PieceReading, TellsEachPiecesPlace) {
       {holz6, "Kante über Teilbaum h-4, oben lose"},
       {baumh_4_2, "lose"},
       {Schrifth_2_4, "lose"},
-      {Schrifth_2_1, "auf der Palette"},
-      {baumh_1_1, "auf der Palette"},
+      {Schrifth_2_1, "in der Ablage"},
+      {baumh_1_1, "in der Ablage"},
   };
   for (const Expected& e : kExpected)
     EXPECT_EQ(pieceReading(reading, e.piece), e.reading) << nameOf(e.piece);
@@ -66,7 +66,7 @@ TEST(PieceReading, TellsBothParentsAndASecondTree) {
   const Reading reading = readArrangement(split);
   EXPECT_EQ(pieceReading(reading, Knoteny), "Wurzel");
   EXPECT_EQ(pieceReading(reading, Knotenx), "Wurzel eines weiteren Baums");
-  EXPECT_EQ(pieceReading(reading, holz1), "auf der Palette");
+  EXPECT_EQ(pieceReading(reading, holz1), "in der Ablage");
 }
 
 }  // namespace

@@ -292,11 +292,12 @@ TEST(Palette, PiecesLeftOfTheDividerTakeNoPart) {
     int left;
     bool inWorkArea;
   };
-  // A node is 50 wide: its middle lies right of the divider's column (x 184 to 185) from
-  // Left 161 on.
+  // A node is 50 wide: its middle lies on the divider's column (x 184 to 185) from Left 159
+  // on, and a middle on the divider counts to the work area, as it does for a screen reader.
   const Where kWhere[] = {{"home", 10, false},
-                          {"middleOnTheDividersLeftSide", 159, false},
-                          {"middleOnItsRightSide", 160, false},
+                          {"middleJustLeftOfTheDivider", 158, false},
+                          {"middleOnTheDividersLeftSide", 159, true},
+                          {"middleOnItsRightSide", 160, true},
                           {"middleJustRightOfIt", 161, true},
                           {"farLeft", -5000, false},
                           {"farRight", 5000, true}};

@@ -318,8 +318,9 @@ std::vector<int> ExpectedBoard::focusOrder() const {
     const FixedProperties& f = fixed_[index];
     const bool outside = std::int64_t{c.x} + f.width <= 0 || std::int64_t{c.y} + f.height <= 0 ||
                          c.x >= clientWidth_ || c.y >= clientHeight_;
-    // The palette: the piece's middle left of the divider.
-    const bool palette = std::int64_t{c.x} + f.width / 2 < 184;
+    // The palette: the piece's middle left of the divider's column; a middle on it counts to
+    // the work area.
+    const bool palette = 2 * std::int64_t{c.x} + f.width < 2 * 184;
     keyed.push_back({outside ? 2 : palette ? 0 : 1, c.y, c.x, i});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

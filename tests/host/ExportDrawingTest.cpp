@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Snapshot.h"
+#include "board/BoardGeometry.h"
 
 namespace avl::host {
 namespace {
@@ -40,7 +41,7 @@ class ExportDrawing : public ::testing::TestWithParam<DrawingCase> {};
 // but for the renderers' own smoothing along the outlines.
 TEST_P(ExportDrawing, ParsesAndLooksLikeThePicture) {
   const DrawingCase& c = GetParam();
-  const platform::Rect area = c.workArea ? app::kWorkArea : app::kLayoutArea;
+  const platform::Rect area = c.workArea ? board::kWorkArea : board::kLayoutArea;
   const auto drawing = app::layoutDrawing(c.caption, c.scale, area);
   const auto picture = app::layoutPicture(c.caption, c.scale, area);
   ASSERT_TRUE(drawing && picture);

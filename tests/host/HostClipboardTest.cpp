@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 
 #include "app/Snapshot.h"
+#include "board/BoardGeometry.h"
 #include "cases/Catalogue.h"
+#include "cases/MenuTree.h"
 #include "host/HostFixture.h"
 #include "host/PngFile.h"
 
@@ -33,7 +35,7 @@ class HostClipboardTest : public HostTest {
 // Ctrl+C: the picture of the layout area at the screen's scale, the drawing and the code, each as
 // --export makes them from that code.
 TEST_F(HostClipboardTest, CtrlCPutsThePictureTheDrawingAndTheCodeOnTheClipboard) {
-  core.choose(*form().Fall4311);
+  core.choose(cases::menuItemNamed(form(), "Fall4311"));
   dragXTo({620, 420});
   QGuiApplication::clipboard()->clear();
   key(Qt::Key_C, Qt::ControlModifier);
@@ -45,7 +47,7 @@ TEST_F(HostClipboardTest, CtrlCPutsThePictureTheDrawingAndTheCodeOnTheClipboard)
   EXPECT_TRUE(held->hasFormat("image/png"));
   EXPECT_TRUE(held->hasFormat("image/svg+xml"));
 
-  const auto picture = app::layoutPicture(code, scale(), app::kLayoutArea);
+  const auto picture = app::layoutPicture(code, scale(), board::kLayoutArea);
   ASSERT_TRUE(picture);
   const std::vector<std::uint8_t> png = encodePng(*picture);
   EXPECT_EQ(held->data("image/png"), QByteArray(reinterpret_cast<const char*>(png.data()),
@@ -53,7 +55,7 @@ TEST_F(HostClipboardTest, CtrlCPutsThePictureTheDrawingAndTheCodeOnTheClipboard)
   const QImage decoded = QImage::fromData(held->data("image/png"), "PNG");
   EXPECT_EQ(decoded.size(), QSize(picture->width(), picture->height()));
   EXPECT_EQ(held->data("image/svg+xml").toStdString(),
-            app::layoutDrawing(code, scale(), app::kLayoutArea).value_or(""));
+            app::layoutDrawing(code, scale(), board::kLayoutArea).value_or(""));
   EXPECT_EQ(core.history().redoSteps(), 0u) << "copying is no step";
 }
 
@@ -81,7 +83,7 @@ TEST_F(HostClipboardTest, CtrlVLaysOutACodeAsOneStepAndCtrlZTakesItBack) {
 
 // A broken code says why and changes nothing; other text does nothing and says nothing.
 TEST_F(HostClipboardTest, CtrlVOfABrokenCodeSaysWhyAndOtherTextDoesNothing) {
-  core.choose(*form().Balance12);
+  core.choose(cases::menuItemNamed(form(), "Balance12"));
   const QImage before = shown();
   QSignalSpy messages(&boardWidget(), &BoardWidget::message);
   QGuiApplication::clipboard()->setText("avl1.AAAAAAB");

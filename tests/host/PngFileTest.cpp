@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Snapshot.h"
+#include "board/BoardGeometry.h"
 #include "host/PngFile.h"
 
 namespace avl::host {
@@ -26,7 +27,7 @@ void expectSamePixels(const platform::FrameBuffer& frame, const QImage& image) {
 
 TEST(PngFile, AReaderGetsBackEveryPixelOfALayout) {
   for (const double scale : {1.0, 2.5}) {
-    const auto picture = app::layoutPicture("Fall 5.3.2", scale, app::kLayoutArea);
+    const auto picture = app::layoutPicture("Fall 5.3.2", scale, board::kLayoutArea);
     ASSERT_TRUE(picture);
     expectSamePixels(*picture, decoded(encodePng(*picture)));
   }

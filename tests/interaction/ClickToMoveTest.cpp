@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "board/Board.h"
+#include "cases/MenuTree.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
 #include "support/TestNames.h"
@@ -157,7 +158,7 @@ TEST(ClickToMoveModeTest, SwitchedOffOrACommandWhileCarryingPutsThePieceBack) {
 
   board.setClickToMove(true);
   play(board.input(), {Press{L, 30, 35}, Release{L, 30, 35}, Move{300, 200}});
-  board.choose(*board.form().Fall411);
+  board.choose(cases::menuItemNamed(board.form(), "Fall411"));
   EXPECT_FALSE(board.input().dragging());
   play(board.input(), {Move{600, 600}});
   EXPECT_EQ(board.form().Knotenx->Left(), 500) << "where Fall 4.1 puts x";

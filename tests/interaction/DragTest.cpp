@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "board/Board.h"
+#include "cases/MenuTree.h"
 #include "support/BoardState.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
@@ -342,9 +343,9 @@ TEST_F(DragTest, TheGrabPointIsThePointerInsideTheLastPieceMovedOver) {
 }
 
 TEST_F(DragTest, APieceALayoutPutUnderTheRestingPointerJumpsByTheStaleGrabPoint) {
-  play(router(), {Move{140, 22}, Move{520, 30}});  // Knotenz at (130, 10): grab (10, 12)
-  form().Balance01->Click();                       // "Fall 1" puts Knotenx at (500, 10)
-  play(router(), {Press{L, 520, 30}});             // (20, 20) inside Knotenx
+  play(router(), {Move{140, 22}, Move{520, 30}});     // Knotenz at (130, 10): grab (10, 12)
+  cases::menuItemNamed(form(), "Balance01").Click();  // "Fall 1" puts Knotenx at (500, 10)
+  play(router(), {Press{L, 520, 30}});                // (20, 20) inside Knotenx
   EXPECT_TRUE(router().dragging());
   EXPECT_EQ(at("Knotenx"), (platform::Point{510, 18}));
 }

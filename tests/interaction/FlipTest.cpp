@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "board/Board.h"
+#include "cases/MenuTree.h"
 #include "support/BoardState.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
@@ -89,7 +90,7 @@ TEST_F(FlipTest, PressesElsewhereTurnNothing) {
 }
 
 TEST_F(FlipTest, InACaseLayoutOnlyThePressedEdgeTurns) {
-  form().Fall4311->Click();
+  cases::menuItemNamed(form(), "Fall4311").Click();
   auto expected = testing::boardState(form());
   const int grabX = form().grabX();
   rightClick(450, 420);  // holz5 at (420, 360), leaning left in this case
