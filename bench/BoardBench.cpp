@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Application.h"
 #include "app/LayoutCode.h"
+#include "app/Session.h"
 #include "art/Bmp.h"
 #include "art/Outlines.h"
 #include "art/StoredPictures.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using avl::app::Application;
+using avl::app::Session;
 using avl::platform::PointerArea;
 using avl::platform::SteadyClock;
 
@@ -44,7 +44,7 @@ struct ShownBoard {
     board.repaint();
   }
   const SteadyClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 // From nothing to the first frame: the form with its 29 controls, the home layout, the whole
@@ -53,7 +53,7 @@ struct ShownBoard {
 void BM_StartUpToFirstFrame(benchmark::State& state) {
   const SteadyClock clock;
   for (auto _ : state) {
-    Application board(clock);
+    Session board(clock);
     board.resizeClient(kClientWidth, kClientHeight);
     board.setScale(scaleOf(state));
     benchmark::DoNotOptimize(board.repaint());
@@ -73,7 +73,7 @@ void BM_MakeTheBoardInALanguage(benchmark::State& state) {
   for (auto _ : state) {
     const auto sources = avl::text::sourcesFromEnvironment(variable);
     avl::text::setLanguage(avl::text::chooseLanguage(sources).board);
-    Application board(clock);
+    Session board(clock);
     benchmark::DoNotOptimize(board.form().Caption.data());
   }
   avl::text::setLanguage(avl::text::Language::German);
@@ -101,7 +101,7 @@ BENCHMARK(BM_ReadStoredPictures)->Unit(benchmark::kMicrosecond);
 // One pointer move of a drag across the work area, with the repaint that follows it.
 void BM_DragStepWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
-  Application& board = shown.board;
+  Session& board = shown.board;
   auto& input = board.input();
   input.pointerMoved({{120, 330}}, 0);  // a green triangle on the palette
   input.buttonPressed(avl::platform::Button::Left, {{120, 330}}, 0);
@@ -120,7 +120,7 @@ BENCHMARK(BM_DragStepWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond
 // follows it: to the right and back, so that the piece stays in the work area.
 void BM_KeyboardMoveWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
-  Application& board = shown.board;
+  Session& board = shown.board;
   board.setBoardFocused(true);
   board.focusPiece(avl::board::ControlId::Knotenx);
   board.form().Knotenx->SetLeft(400);
@@ -139,7 +139,7 @@ BENCHMARK(BM_KeyboardMoveWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrose
 // The biggest case command, with the repaint that shows it.
 void BM_CaseCommandWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
-  Application& board = shown.board;
+  Session& board = shown.board;
   for (auto _ : state) {
     board.choose(avl::cases::menuItemNamed(board.form(), "Fall5331"));
     benchmark::DoNotOptimize(board.repaint());
@@ -151,7 +151,7 @@ BENCHMARK(BM_CaseCommandWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosec
 // layout code, below.
 void BM_CaseCommandsInTurnWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
-  Application& board = shown.board;
+  Session& board = shown.board;
   avl::platform::TMenuItem* const commands[] = {
       &avl::cases::menuItemNamed(board.form(), "Fall5331"),
       &avl::cases::menuItemNamed(board.form(), "Fall4331")};
@@ -167,7 +167,7 @@ BENCHMARK(BM_CaseCommandsInTurnWithRepaint)->Apply(atScales)->Unit(benchmark::kM
 // step of the history, repainted.
 void BM_LayoutCodesInTurnWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
-  Application& board = shown.board;
+  Session& board = shown.board;
   const std::string codes[] = {
       avl::app::writeCode(avl::app::arrangementOfCase(*avl::cases::caseOfItem("Fall5331"))).code,
       avl::app::writeCode(avl::app::arrangementOfCase(*avl::cases::caseOfItem("Fall4331"))).code};
@@ -196,7 +196,7 @@ BENCHMARK(BM_ReadLongestLayoutCode)->Unit(benchmark::kMicrosecond);
 // same triangle, in the work area too).
 void BM_UndoStepWithRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
-  Application& board = shown.board;
+  Session& board = shown.board;
   auto& input = board.input();
   const auto drag = [&](avl::platform::Point from, avl::platform::Point to) {
     input.pointerMoved({from}, 0);
@@ -219,7 +219,7 @@ BENCHMARK(BM_UndoStepWithRepaint)->Apply(atScales)->Unit(benchmark::kMicrosecond
 // Repainting the whole client area, as after a resize or an uncovering.
 void BM_FullRepaint(benchmark::State& state) {
   ShownBoard shown(scaleOf(state));
-  Application& board = shown.board;
+  Session& board = shown.board;
   board.choose(avl::cases::menuItemNamed(board.form(), "Fall4331"));
   for (auto _ : state) {
     board.form().Invalidate({0, 0, kClientWidth, kClientHeight});

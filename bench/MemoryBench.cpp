@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -47,7 +47,7 @@ void BM_ThousandStepsHeld(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const avl::platform::SteadyClock clock;
-    avl::app::Application board(clock);
+    avl::app::Session board(clock);
     board.resizeClient(898, 650);
     board.repaint();
     state.ResumeTiming();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/BoardKeys.h"
+#include "app/HelpText.h"
 #include "app/LayoutCode.h"
 #include "app/Version.h"
 #include "cases/Catalogue.h"
@@ -101,23 +101,6 @@ const ToolkitOption* toolkitOption(std::string_view name, std::span<const Toolki
 
 std::string tryHelp() {
   return "\n" + fill(trCommandLine("„{0} --help“ sagt mehr."), {kProgram});
-}
-
-// Every command's caption, the German ones first, then those of each other language: "Fall 1",
-// ..., "Fall 5.3.3" or "Case 1", ...
-std::string captionList() {
-  std::string list;
-  for (const text::Language language : text::Language::all()) {
-    std::string captions;
-    for (const cases::MenuEntry& entry : cases::kMainMenu1) {
-      if (entry.kind != cases::MenuItemKind::Command) continue;
-      if (!captions.empty()) captions += ", ";
-      captions += "\"" + std::string(text::translated(entry.caption, language)) + "\"";
-    }
-    list = list.empty() ? captions
-                        : fill(trCommandLine("{0}, oder auf Englisch {1}"), {list, captions});
-  }
-  return list;
 }
 
 ParsedCommandLine failure(const std::string& message) {
@@ -229,7 +212,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
             return failure(
                 fill(trCommandLine("{0}: Kein Menübefehl heißt „{1}“, und ein Layout-Code ist es "
                                    "nicht; --export nimmt einen von diesen: {2}"),
-                     {kProgram, value, captionList()}));
+                     {kProgram, value, caseList()}));
           }
           exportAsked = true;
           options.exportLayout = value;
@@ -347,108 +330,6 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
   options.outputPath = *output;
   options.workAreaOnly = workArea;
   return {options, {}};
-}
-
-std::string helpText() {
-  // Each block is one message, its lines broken and its columns aligned by its translation.
-  const std::string_view blocks[] = {
-      trCommandLine(
-          "  --scale S            zeichnet das Brett im Anzeigemaßstab S, einer Zahl von 1 bis 4\n"
-          "                       (etwa 1.5 oder 2): groß und scharf am Beamer; die Einstellungen\n"
-          "                       des Desktops bleiben, wie sie sind"),
-      trCommandLine(
-          "  --lang SPRACHE       die Sprache des Bretts, eine von diesen: {0}; ohne die Option\n"
-          "                       entscheidet das Gebietsschema (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
-          "                       LANG): seine Sprache, wo das Brett sie spricht, Deutsch, wo\n"
-          "                       keines gesetzt ist, und Englisch für jedes andere"),
-      trCommandLine(
-          "  --layout CODE        öffnet das Fenster mit der Aufstellung eines Layout-Codes:\n"
-          "                       dem Text, den Strg+C kopiert, oder dem Teil nach \"#\" eines\n"
-          "                       Links auf die Webseite"),
-      trCommandLine(
-          "  --export FALL        schreibt ein Bild einer Aufstellung und öffnet kein Fenster (es\n"
-          "                       braucht keinen Bildschirm); FALL ist ein Befehl, wie ihn das\n"
-          "                       Menü in einer seiner Sprachen zeigt, etwa \"Fall 4.3.1\" oder\n"
-          "                       \"Case 4.3.1\", oder ein Layout-Code"),
-      trCommandLine(
-          "  -o, --output DATEI   das Bild, das --export schreibt: DATEI auf .png gibt eine\n"
-          "                       Rastergrafik im Maßstab von --scale (1, wenn nicht angegeben),\n"
-          "                       .svg eine Zeichnung"),
-      trCommandLine(
-          "  --work-area          mit --export: nur die Arbeitsfläche rechts der Trennlinie"),
-      trCommandLine(
-          "  --check EINGABE      beurteilt die Aufstellung und schreibt das Urteil, ohne Fenster\n"
-          "                       (es braucht keinen Bildschirm); EINGABE ist ein Fall, wie ihn\n"
-          "                       das Menü zeigt, etwa \"Fall 4.1\", ein Layout-Code, oder -, um\n"
-          "                       sie zeilenweise von der Standardeingabe zu lesen, ein Urteil je\n"
-          "                       Zeile"),
-      trCommandLine(
-          "  --json               mit --check: jedes Urteil als eine Zeile JSON: ob es richtig\n"
-          "                       ist, die Art des Fehlers, die Teile, die er nennt, der gelesene\n"
-          "                       Baum"),
-      trCommandLine("  -h, --help           zeigt diesen Text und endet"),
-      trCommandLine("  --version            zeigt die Version und endet"),
-  };
-  std::string options;
-  for (const std::string_view block : blocks)
-    options += fill(block, {text::languageCodes()}) + "\n";
-  return fill(trCommandLine("Aufruf: {0} [--lang SPRACHE] [--scale S] [--layout CODE] [Optionen "
-                            "des Fenstersystems]\n"
-                            "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
-                            "        {0} --check FALL|CODE|- [--json]\n"
-                            "        {0} --help | --version"),
-              {kProgram}) +
-         "\n\n" +
-         std::string(
-             trCommandLine("Eine Lehrtafel für AVL-Bäume: Knoten, Höhenangaben, Teilbäume und\n"
-                           "Kanten zu Bäumen zusammenschieben, Kanten mit der rechten Maustaste\n"
-                           "umdrehen und die Fälle des Ausgleichens aus dem Menü auslegen.")) +
-         "\n\n" + std::string(trCommandLine("Optionen:")) + "\n" + options + "\n" +
-         fill(trCommandLine("Die Fälle für --export und --check: {0}."), {captionList()}) + "\n\n" +
-         std::string(trCommandLine(
-             "Die eigenen Optionen des Fenstersystems (-platform, -display, -style und\n"
-             "andere) wirken wie gewohnt.")) +
-         "\n\n" +
-         std::string(trCommandLine(
-             "Tasten auf dem Brett:\n"
-             "  Tab, Umschalt+Tab         den nächsten oder den vorigen Stein fokussieren: erst\n"
-             "                            die Palette, dann die Arbeitsfläche, jede Zeile für\n"
-             "                            Zeile von oben\n"
-             "  Pfeiltasten               den fokussierten Stein um ein Pixel verschieben, mit\n"
-             "                            Umschalt um zehn\n"
-             "  Leertaste, Enter          die fokussierte Kante umdrehen\n"
-             "  M                         Klicken statt Ziehen, ein oder aus: ein Klick nimmt\n"
-             "                            einen Stein auf, der nächste legt ihn ab, Esc legt ihn\n"
-             "                            zurück\n"
-             "  F10, Alt                  zur Menüleiste\n"
-             "  Esc                       während eines Ziehens: es dort beenden, wo der Stein "
-             "ist\n"
-             "  Strg+Z                    den letzten Schritt zurücknehmen (nicht während eines\n"
-             "                            Ziehens)\n"
-             "  Strg+Umschalt+Z, Strg+Y   ihn wiederholen\n"
-             "  Strg+C                    das Brett kopieren: als PNG-Bild, als SVG-Zeichnung und\n"
-             "                            als Layout-Code\n"
-             "  Strg+V                    den Layout-Code aus der Zwischenablage auslegen\n"
-             "  Strg+Enter                das Brett prüfen: das Urteil für einige Sekunden\n"
-             "                            zeigen und die Steine markieren, die es nennt")) +
-         "\n\n" +
-         fill(trCommandLine("Ein Layout-Code hält den Platz jedes Steins, die Richtung jeder\n"
-                            "Kante und den zuletzt gewählten Fall fest, in höchstens {0} Zeichen;\n"
-                            "„Fall 1“ ausgelegt ist zum Beispiel\n"
-                            "  {1}"),
-              {std::to_string(kLongestCode),
-               writeCode(arrangementOfCase(cases::kCatalogue.front())).code}) +
-         "\n\n" +
-         std::string(trCommandLine(
-             "Rückgabewert: 0 bei Erfolg, mit --check, wenn jedes Urteil richtig ist; 1, wenn\n"
-             "ein Bild nicht geschrieben oder kein Bildschirm geöffnet werden kann oder --check\n"
-             "einen Fehler findet; 2 bei einer falschen Befehlszeile (auch bei einem Layout-Code,\n"
-             "der sich nicht lesen lässt) oder einer Eingabe, die --check nicht lesen kann.")) +
-         "\n";
-}
-
-std::string versionText() {
-  return std::string(kProgramName) + " " + std::string(kVersion) + "\n";
 }
 
 }  // namespace avl::app

@@ -61,9 +61,6 @@ inline constexpr double kMaximumScale = 4.0;
 ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
                                    std::span<const ToolkitOption> toolkitOptions);
 
-std::string helpText();
-std::string versionText();
-
 // The captions that --export takes: the menu's commands, in menu order, in German. Each is
 // taken in the board's other languages too.
 std::vector<std::string_view> exportableCaptions();

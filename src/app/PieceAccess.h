@@ -26,8 +26,13 @@ struct PieceAccess {
   std::string name;
   // "in der Ablage", "im Arbeitsbereich bei 280, 175", "außerhalb des Fensters".
   std::string place;
-  // What the piece is in the arrangement on the board; empty while nothing reads it.
-  std::string description;
+  // What the piece is in the arrangement on the board, as the check reads it; empty while
+  // nothing reads it, and on the palette.
+  std::string reading;
+
+  // What assistive technology reads as the piece's description: its place, and its reading
+  // where it has one. Both hosts tell exactly this.
+  std::string description() const { return reading.empty() ? place : place + ". " + reading; }
 };
 
 // The 26 pieces, in stacking order.

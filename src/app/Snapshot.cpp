@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "cases/MenuTree.h"
 #include "platform/Image.h"
 
@@ -24,7 +24,7 @@ class StoppedClock final : public platform::Clock {
 // A fresh board with the layout of the command of that caption, in any of the board's
 // languages, or of that layout code; false where no command has the caption, or the code cannot
 // be read.
-bool layOut(Application& board, std::string_view layout) {
+bool layOut(Session& board, std::string_view layout) {
   if (looksLikeCode(layout)) return board.openWith(layout).empty();
   const cases::MenuEntry* entry = cases::commandCaptioned(layout);
   if (!entry) return false;
@@ -123,14 +123,14 @@ platform::FrameBuffer pictureOf(const platform::TForm& form, const platform::Dev
 std::optional<platform::FrameBuffer> layoutPicture(std::string_view layout, double scale,
                                                    const Rect& area) {
   const StoppedClock clock;
-  Application board(clock);
+  Session board(clock);
   if (!layOut(board, layout)) return std::nullopt;
   return pictureOf(board.form(), platform::DeviceScale(scale), area);
 }
 
 std::optional<std::string> layoutDrawing(std::string_view layout, double scale, const Rect& area) {
   const StoppedClock clock;
-  Application board(clock);
+  Session board(clock);
   if (!layOut(board, layout)) return std::nullopt;
   return drawingOf(board.form(), scale, area, layout);
 }

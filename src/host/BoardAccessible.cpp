@@ -60,8 +60,7 @@ class PieceAccessible : public BoardChildAccessible {
       case QAccessible::Name:
         return qt(access.name);
       case QAccessible::Description:
-        return access.description.empty() ? qt(access.place)
-                                          : qt(access.place + ". " + access.description);
+        return qt(access.description());
       default:
         return {};
     }
@@ -83,7 +82,7 @@ class PieceAccessible : public BoardChildAccessible {
     state.focusable = true;
     state.movable = true;
     if (widget_) {
-      const app::Application& core = widget_->core();
+      const app::Session& core = widget_->core();
       state.focused = core.boardFocused() && core.focusedPiece() == piece_;
       const QRect shown(widget_->mapToGlobal(QPoint(0, 0)), widget_->size());
       state.invisible = !shown.intersects(rect());
@@ -206,7 +205,7 @@ void AccessibleEvents::update(BoardWidget& board) {
   if (!sink_ && !QAccessible::isActive()) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&board);
   if (!iface) return;
-  const app::Application& core = board.core();
+  const app::Session& core = board.core();
   const auto& pieces = app::pieceIds();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const app::PieceAccess access = core.pieceAccess(pieces[i]);
@@ -215,11 +214,10 @@ void AccessibleEvents::update(BoardWidget& board) {
     QAccessibleInterface* child = iface->child(static_cast<int>(i));
     if (started_) {
       if (seen.name != access.name) tell(child, QAccessible::NameChanged);
-      if (seen.place != access.place || seen.description != access.description)
-        tell(child, QAccessible::DescriptionChanged);
+      if (seen.description != access.description()) tell(child, QAccessible::DescriptionChanged);
       if (seen.rect != rect) tell(child, QAccessible::LocationChanged);
     }
-    seen = {access.name, access.place, access.description, rect};
+    seen = {access.name, access.description(), rect};
   }
   const std::optional<board::ControlId> focused =
       core.boardFocused() ? core.focusedPiece() : std::nullopt;

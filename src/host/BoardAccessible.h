@@ -12,7 +12,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
-#include "app/Application.h"
+#include "app/Session.h"
 
 namespace avl::host {
 
@@ -61,7 +61,6 @@ class AccessibleEvents {
  private:
   struct Seen {
     std::string name;
-    std::string place;
     std::string description;
     QRect rect;
   };

@@ -74,7 +74,7 @@ QRect showing(const platform::Rect& device, double scale) {
 
 }  // namespace
 
-BoardWidget::BoardWidget(app::Application& board, const platform::Clock& clock, QWidget* parent)
+BoardWidget::BoardWidget(app::Session& board, const platform::Clock& clock, QWidget* parent)
     : QWidget(parent), board_(board), clock_(clock) {
   setObjectName(QStringLiteral("board"));
   // Every pixel comes from the core's frame, so Qt need not clear anything first.
@@ -244,7 +244,7 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
       const platform::TShiftState shift = toKeyShift(key->key(), key->modifiers());
       const bool taken = event->type() == QEvent::KeyPress ? board_.keyPressed(which, shift)
                                                            : board_.keyReleased(which, shift);
-      serveClipboard();
+      serveRequest();
       showChanges();
       if (taken) return true;
       break;
@@ -268,12 +268,12 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void BoardWidget::serveClipboard() {
+void BoardWidget::serveRequest() {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  switch (board_.takeClipboardRequest()) {
-    case app::ClipboardRequest::None:
+  switch (board_.takeHostRequest()) {
+    case app::HostRequest::None:
       return;
-    case app::ClipboardRequest::Copy: {
+    case app::HostRequest::Copy: {
       const app::BoardCopy copied = board_.copy();
       auto* offered = new QMimeData;
       const std::vector<std::uint8_t> png = encodePng(copied.picture);
@@ -281,21 +281,21 @@ void BoardWidget::serveClipboard() {
                        QByteArray(reinterpret_cast<const char*>(png.data()),
                                   static_cast<qsizetype>(png.size())));
       offered->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(copied.drawing));
-      if (copied.code.empty())
-        emit message(QString::fromStdString(copied.message));
-      else
-        offered->setText(QString::fromStdString(copied.code));
+      if (!copied.code.empty()) offered->setText(QString::fromStdString(copied.code));
       clipboard->setMimeData(offered);
       return;
     }
-    case app::ClipboardRequest::Paste: {
+    case app::HostRequest::Paste: {
       const QMimeData* held = clipboard->mimeData();
-      if (!held || !held->hasText()) return;
-      const app::PasteOutcome outcome = board_.paste(held->text().toStdString());
-      if (outcome.what == app::Pasted::Refused)
-        emit message(QString::fromStdString(outcome.message));
+      if (held && held->hasText()) board_.paste(held->text().toStdString());
       return;
     }
+    case app::HostRequest::MenuBar:
+      emit menuBarAsked();
+      return;
+    case app::HostRequest::FocusBoard:
+      setFocus(Qt::OtherFocusReason);
+      return;
   }
 }
 

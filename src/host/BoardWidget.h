@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "host/BoardAccessible.h"
 #include "host/DrawingAheadThread.h"
 #include "host/HintWindow.h"
@@ -23,8 +23,13 @@ class BoardWidget : public QWidget {
   Q_OBJECT
 
  public:
-  BoardWidget(app::Application& board, const platform::Clock& clock, QWidget* parent = nullptr);
+  BoardWidget(app::Session& board, const platform::Clock& clock, QWidget* parent = nullptr);
   ~BoardWidget() override;
+
+  // Does what the board asked of its host: Ctrl+C puts the board on the clipboard as a PNG
+  // picture, an SVG drawing and its layout code; Ctrl+V hands the clipboard's text to the board;
+  // F10 has the window give the menu bar the keyboard; after a menu command the board takes it.
+  void serveRequest();
 
   // Called once a core handler has returned: asks Qt to show again just the areas it changed
   // (painted when Qt paints); then shows the core's pointer shape and hint.
@@ -36,7 +41,7 @@ class BoardWidget : public QWidget {
   // Those drawings; nullptr unless asked for.
   const DrawingAheadThread* picturesDrawnAhead() const { return drawingsAhead_.get(); }
 
-  app::Application& core() const { return board_; }
+  app::Session& core() const { return board_; }
 
   // The whole board painted afresh, as the widget must show it.
   QImage frameImage() const;
@@ -47,8 +52,8 @@ class BoardWidget : public QWidget {
  signals:
   // A frame has been painted on the screen.
   void framePainted();
-  // The board has something to tell the user (a code it could not read), in its language.
-  void message(const QString& text);
+  // The board asks for the menu bar (F10): the window gives it the keyboard.
+  void menuBarAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -71,16 +76,13 @@ class BoardWidget : public QWidget {
   // Draws the board at the device pixel ratio of the screen the widget is on now.
   void followDevicePixelRatio();
   void press(QMouseEvent* event, bool doubleClick);
-  // Does what the board asked of the clipboard: Ctrl+C puts the board on it as a PNG picture,
-  // an SVG drawing and its layout code; Ctrl+V hands its text to the board.
-  void serveClipboard();
   void showPointerShape();
   void showHint();
   void showVerdict();
   // Wakes the board when its next deadline (the hint's, the verdict's) is due.
   void scheduleTick();
 
-  app::Application& board_;
+  app::Session& board_;
   const platform::Clock& clock_;
   HintWindow hint_;
   QPoint hintAnchor_;

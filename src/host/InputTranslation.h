@@ -2,11 +2,13 @@
 
 #pragma once
 
+#include <QChar>
 #include <QPoint>
 #include <QRect>
 #include <Qt>
 
 #include "platform/Events.h"
+#include "platform/Key.h"
 #include "platform/Pointer.h"
 
 namespace avl::host {
@@ -28,25 +30,29 @@ inline platform::Button toButton(Qt::MouseButton button) {
 
 struct KeyName {
   int qt;
-  platform::Key board;
+  platform::NamedKey board;
 };
 
-// Qt's keys that the board looks at; Shift+Tab comes from Qt as Backtab.
+// Qt's keys that have a name on the board; Shift+Tab comes from Qt as Backtab.
 inline constexpr KeyName kKeyNames[] = {
-    {Qt::Key_Escape, platform::Key::Escape}, {Qt::Key_Control, platform::Key::Control},
-    {Qt::Key_Tab, platform::Key::Tab},       {Qt::Key_Backtab, platform::Key::Tab},
-    {Qt::Key_Left, platform::Key::Left},     {Qt::Key_Right, platform::Key::Right},
-    {Qt::Key_Up, platform::Key::Up},         {Qt::Key_Down, platform::Key::Down},
-    {Qt::Key_Space, platform::Key::Space},   {Qt::Key_Return, platform::Key::Enter},
-    {Qt::Key_Enter, platform::Key::Enter},   {Qt::Key_Z, platform::Key::Z},
-    {Qt::Key_Y, platform::Key::Y},           {Qt::Key_C, platform::Key::C},
-    {Qt::Key_V, platform::Key::V},           {Qt::Key_M, platform::Key::M},
-    {Qt::Key_Shift, platform::Key::Shift},
+    {Qt::Key_Escape, platform::NamedKey::Escape}, {Qt::Key_Control, platform::NamedKey::Control},
+    {Qt::Key_Shift, platform::NamedKey::Shift},   {Qt::Key_Alt, platform::NamedKey::Alt},
+    {Qt::Key_Tab, platform::NamedKey::Tab},       {Qt::Key_Backtab, platform::NamedKey::Tab},
+    {Qt::Key_Left, platform::NamedKey::Left},     {Qt::Key_Right, platform::NamedKey::Right},
+    {Qt::Key_Up, platform::NamedKey::Up},         {Qt::Key_Down, platform::NamedKey::Down},
+    {Qt::Key_Space, platform::NamedKey::Space},   {Qt::Key_Return, platform::NamedKey::Enter},
+    {Qt::Key_Enter, platform::NamedKey::Enter},   {Qt::Key_F10, platform::NamedKey::F10},
 };
 
+// Every other key by the character it carries on the keyboard's layout, which is what Qt
+// reports for it (letters in capitals), in lower case; a key with no character is Other.
 inline platform::Key toKey(int key) {
   for (const KeyName& name : kKeyNames)
-    if (name.qt == key) return name.board;
+    if (name.qt == key) return platform::Key::of(name.board);
+  // Qt's keys with a character are that character's code; named keys lie above them all.
+  constexpr int kFirstNamedKey = 0x01000000;
+  if (key > 0x20 && key < kFirstNamedKey)
+    return platform::Key::carrying(QChar::toLower(static_cast<char32_t>(key)));
   return platform::Key::Other;
 }
 

@@ -2,12 +2,9 @@
 
 #include "host/MainWindow.h"
 
-#include <cstdio>
-
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 #include "host/MenuBar.h"
@@ -21,15 +18,17 @@ namespace {
 constexpr int kFramingWaitMs = 3000;
 }  // namespace
 
-MainWindow::MainWindow(app::Application& board, const platform::Clock& clock, QWidget* parent)
+MainWindow::MainWindow(app::Session& board, const platform::Clock& clock, QWidget* parent)
     : QMainWindow(parent), board_(board) {
   setWindowTitle(QString::fromStdString(board_.form().Caption));
   boardWidget_ = new BoardWidget(board_, clock, this);
   setCentralWidget(boardWidget_);
-  // Until the window has a place for the board's messages, they go where a program started
-  // from a terminal shows them.
-  connect(boardWidget_, &BoardWidget::message, this, [](const QString& text) {
-    std::fprintf(stderr, "avl-board: %s\n", text.toLocal8Bit().constData());
+  // F10 (the board's key, refused during a drag) gives the menu bar the keyboard, its first
+  // entry highlighted, and arrows then walk it; Esc there gives the keyboard back to the board.
+  connect(boardWidget_, &BoardWidget::menuBarAsked, this, [this] {
+    if (menuBar()->actions().isEmpty()) return;
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(menuBar()->actions().first());
   });
 
   // The menu stays inside the window on every platform: its height is part of the outer size.
@@ -37,20 +36,12 @@ MainWindow::MainWindow(app::Application& board, const platform::Clock& clock, QW
   if (board_.form().Menu) {
     buildMenuBar(*menuBar(), *board_.form().Menu, [this](platform::TMenuItem& item) {
       board_.choose(item);
+      // Where the keyboard goes after a command the board says.
+      boardWidget_->serveRequest();
       boardWidget_->showChanges();
-      // The keyboard goes back to the board once a command has run.
-      boardWidget_->setFocus(Qt::OtherFocusReason);
     });
   }
   boardWidget_->setFocus(Qt::OtherFocusReason);
-  // F10 goes to the menu bar, its first entry highlighted, and arrows then walk it; Esc there
-  // gives the keyboard back to the board.
-  auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(toMenuBar, &QShortcut::activated, this, [this] {
-    if (board_.input().dragging() || menuBar()->actions().isEmpty()) return;
-    menuBar()->setFocus(Qt::MenuBarFocusReason);
-    menuBar()->setActiveAction(menuBar()->actions().first());
-  });
   menuBar()->installEventFilter(this);
 
   settleTimeout_.setSingleShot(true);

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "host/BoardWidget.h"
 
 namespace avl::host {
@@ -15,7 +15,7 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(app::Application& board, const platform::Clock& clock, QWidget* parent = nullptr);
+  MainWindow(app::Session& board, const platform::Clock& clock, QWidget* parent = nullptr);
 
   // The first showing, the home layout already in place: the outer corner where the stored
   // description's outer size comes out centred on the primary screen. Until the window manager
@@ -36,7 +36,7 @@ class MainWindow : public QMainWindow {
   // window; after that the user owns the window's size.
   void fitOuterSize();
 
-  app::Application& board_;
+  app::Session& board_;
   BoardWidget* boardWidget_ = nullptr;
   bool outerSizeSettled_ = false;
   QTimer settleTimeout_;

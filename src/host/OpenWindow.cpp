@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "host/DesktopIdentity.h"
 #include "host/DisplayCheck.h"
 #include "host/MainWindow.h"
@@ -31,7 +31,7 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
   identifyAsDesktopApplication();
 
   const platform::SteadyClock clock;
-  app::Application board(clock);
+  app::Session board(clock);
   // The command line has read the code already.
   if (!options.layoutCode.empty()) board.openWith(options.layoutCode);
   MainWindow window(board, clock);

@@ -8,6 +8,7 @@
 
 #include "app/Check.h"
 #include "app/CommandLine.h"
+#include "app/HelpText.h"
 #include "host/Export.h"
 #include "host/OpenWindow.h"
 #include "host/ToolkitOptions.h"

@@ -38,27 +38,7 @@ constexpr TShiftState kButtonFlags = ssLeft | ssRight | ssMiddle;
 
 // The keys that a running drag takes: Esc ends it, Ctrl repeats its last step.
 bool belongsToADrag(Key key) {
-  switch (key) {
-    case Key::Escape:
-    case Key::Control:
-      return true;
-    case Key::Tab:
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-    case Key::Space:
-    case Key::Enter:
-    case Key::Z:
-    case Key::Y:
-    case Key::C:
-    case Key::V:
-    case Key::M:
-    case Key::Shift:
-    case Key::Other:
-      return false;
-  }
-  return false;
+  return key == Key::Escape || key == Key::Control;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/Key.h"
 
 namespace avl::platform {
 
@@ -19,26 +20,4 @@ struct PointerPosition {
 };
 
 enum class Button { Left, Right, Middle, Other };
-// The keys the board looks at. Letters are the keys that carry them, whatever the keyboard's
-// layout puts there; modifiers come in the event's shift state. Shift pressed or released by
-// itself is a key of its own, so that it can be held down between two arrow presses.
-enum class Key {
-  Escape,
-  Control,
-  Tab,
-  Left,
-  Right,
-  Up,
-  Down,
-  Space,
-  Enter,
-  Z,
-  Y,
-  C,
-  V,
-  M,
-  Shift,
-  Other
-};
-
 }  // namespace avl::platform

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Application.h"
 #include "app/LayoutCode.h"
+#include "app/Session.h"
 #include "board/BoardGeometry.h"
 #include "text/LanguageChoice.h"
 #include "text/Translation.h"
@@ -36,7 +36,7 @@ using avl::platform::TCursor;
 
 struct Session {
   avl::web::PageClock clock;
-  avl::app::Application board{clock};
+  avl::app::Session board{clock};
   avl::web::RgbaFrame canvas;
   std::vector<std::int32_t> changed;  // x, y, width, height of each area changed by the repaint
   // The canvas was made anew at another size: it holds nothing until all of it is shown again
@@ -54,7 +54,7 @@ struct Session {
 
 std::unique_ptr<Session> session;
 
-avl::app::Application& board() {
+avl::app::Session& board() {
   return session->board;
 }
 
@@ -108,15 +108,15 @@ Key keyOf(int code) {
     case abi::CoreKey::enter:
       return Key::Enter;
     case abi::CoreKey::z:
-      return Key::Z;
+      return Key::carrying(U'z');
     case abi::CoreKey::y:
-      return Key::Y;
+      return Key::carrying(U'y');
     case abi::CoreKey::c:
-      return Key::C;
+      return Key::carrying(U'c');
     case abi::CoreKey::v:
-      return Key::V;
+      return Key::carrying(U'v');
     case abi::CoreKey::m:
-      return Key::M;
+      return Key::carrying(U'm');
     case abi::CoreKey::shift:
       return Key::Shift;
     case abi::CoreKey::other:
@@ -137,16 +137,16 @@ abi::CoreCursor cursorCode(TCursor cursor) {
   return abi::CoreCursor::standard;
 }
 
-abi::ClipboardRequest requestCode(avl::app::ClipboardRequest request) {
+abi::HostRequest requestCode(avl::app::HostRequest request) {
   switch (request) {
-    case avl::app::ClipboardRequest::None:
-      return abi::ClipboardRequest::none;
-    case avl::app::ClipboardRequest::Copy:
-      return abi::ClipboardRequest::copy;
-    case avl::app::ClipboardRequest::Paste:
-      return abi::ClipboardRequest::paste;
+    case avl::app::HostRequest::None:
+      return abi::HostRequest::none;
+    case avl::app::HostRequest::Copy:
+      return abi::HostRequest::copy;
+    case avl::app::HostRequest::Paste:
+      return abi::HostRequest::paste;
   }
-  return abi::ClipboardRequest::none;
+  return abi::HostRequest::none;
 }
 
 abi::Pasted pastedCode(avl::app::Pasted pasted) {
@@ -420,9 +420,9 @@ EMSCRIPTEN_KEEPALIVE const char* avl_message() {
   return session->message.c_str();
 }
 
-// What the keys asked of the clipboard since the last call: a ClipboardRequest code.
+// What the keys asked of the clipboard since the last call: a HostRequest code.
 EMSCRIPTEN_KEEPALIVE int avl_clipboard_request() {
-  return static_cast<int>(requestCode(board().takeClipboardRequest()));
+  return static_cast<int>(requestCode(board().takeHostRequest()));
 }
 
 // The board for the clipboard, at the current scale: the picture of the layout area (RGBA at

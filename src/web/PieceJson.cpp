@@ -25,7 +25,7 @@ std::string_view roleName(app::PieceRole role) {
   return "graphic";
 }
 
-void appendPiece(std::string& out, const app::Application& board, board::ControlId piece) {
+void appendPiece(std::string& out, const app::Session& board, board::ControlId piece) {
   const app::PieceAccess access = board.pieceAccess(piece);
   const platform::Rect r = board::control(board.form(), piece).BoundsRect();
   out += "{\"id\":" + idOf(piece) + ",\"role\":\"" + std::string(roleName(access.role)) +
@@ -38,7 +38,7 @@ void appendPiece(std::string& out, const app::Application& board, board::Control
 
 }  // namespace
 
-std::string piecesJson(const app::Application& board) {
+std::string piecesJson(const app::Session& board) {
   const std::optional<board::ControlId> focused = board.focusedPiece();
   std::string out =
       "{\"focused\":" + (focused ? idOf(*focused) : std::string("\"\"")) + ",\"order\":[";

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/ControlId.h"
 
 namespace avl::web {
@@ -17,7 +17,7 @@ namespace avl::web {
 //                "description", "rect": [left, top, width, height]}, ...]}
 // where an id is the piece's component name ("Knotenx"), "order" the order Tab visits them,
 // "pieces" in stacking order, and the rectangles in board pixels from the client area's corner.
-std::string piecesJson(const app::Application& board);
+std::string piecesJson(const app::Session& board);
 
 // The piece with this component name, if it is one.
 std::optional<board::ControlId> pieceNamed(std::string_view name);

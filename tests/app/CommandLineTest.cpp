@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HelpText.h"
 #include "app/LayoutCode.h"
 #include "app/Version.h"
 #include "cases/Catalogue.h"
@@ -414,7 +415,7 @@ TEST(CommandLine, HelpNamesTheBoardsKeys) {
   const std::size_t keys = help.find("Keys on the board:");
   ASSERT_NE(keys, std::string::npos);
   for (const char* key :
-       {"Tab, Shift+Tab", "arrow keys", "Space, Enter", "\n  M  ", "F10, Alt", "\n  Esc  "})
+       {"Tab, Shift+Tab", "arrow keys", "Space, Enter", "\n  M  ", "\n  F10  ", "\n  Esc  "})
     EXPECT_NE(help.find(key, keys), std::string::npos) << key;
 }
 

@@ -5,12 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "cases/Catalogue.h"
 #include "support/BoardState.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
+#include "support/KeyText.h"
 
 namespace avl::app {
 namespace {
@@ -42,10 +43,12 @@ struct Desk {
     board.keyReleased(key, shift);
     return taken;
   }
-  bool undoKey() { return key(Key::Z, ssCtrl); }
-  bool redoKey() { return key(Key::Y, ssCtrl); }
+  bool undoKey() { return key(Key::carrying(U'z'), ssCtrl); }
+  bool redoKey() { return key(Key::carrying(U'y'), ssCtrl); }
   void choose(std::string_view item) {
     board.choose(*dynamic_cast<platform::TMenuItem*>(form().FindComponent(item)));
+    // A host serves what the command asks of it at once: the board takes the keyboard.
+    EXPECT_EQ(board.takeHostRequest(), HostRequest::FocusBoard);
   }
   // Node X, taken at (20, 25) inside it, carried so that its corner lands at (x, y).
   void dragX(int x, int y) {
@@ -58,7 +61,7 @@ struct Desk {
   }
 
   testing::FakeClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 class HistoryTest : public ::testing::Test, public Desk {};
@@ -142,9 +145,9 @@ TEST_P(StepKinds, IsOneStepUndoneAndRedoneExactly) {
   EXPECT_EQ(t.board.history().redoSteps(), 1u);
   EXPECT_TRUE(t.redoKey());
   EXPECT_EQ(t.seen(), after) << testing::differences(t.seen().controls, after.controls);
-  EXPECT_TRUE(t.key(Key::Z, ssCtrl));
+  EXPECT_TRUE(t.key(Key::carrying(U'z'), ssCtrl));
   EXPECT_EQ(t.seen(), before);
-  EXPECT_TRUE(t.key(Key::Z, ssCtrl | ssShift)) << "Ctrl+Shift+Z redoes as Ctrl+Y does";
+  EXPECT_TRUE(t.key(Key::carrying(U'z'), ssCtrl | ssShift)) << "Ctrl+Shift+Z redoes as Ctrl+Y does";
   EXPECT_EQ(t.seen(), after);
   EXPECT_EQ((platform::Point{t.form().grabX(), t.form().grabY()}), grab)
       << "undo and redo leave the grab point alone";
@@ -177,7 +180,7 @@ const StepKind kNoSteps[] = {
      [](Desk& t) {
        t.play({Move{30, 35}, Press{Button::Right, 30, 35}, Release{Button::Right, 30, 35}});
      }},
-    {"copy", [](Desk&) {}, [](Desk& t) { t.key(Key::C, ssCtrl); }},
+    {"copy", [](Desk&) {}, [](Desk& t) { t.key(Key::carrying(U'c'), ssCtrl); }},
     {"pointerMovesOverPieces", [](Desk&) {},
      [](Desk& t) {
        t.play({Move{30, 35}, Move{20, 110}, Move{400, 400}});
@@ -262,16 +265,17 @@ TEST_F(HistoryTest, KeysDuringADragDoNothing) {
     Key key;
     platform::TShiftState shift;
   };
-  const Row rows[] = {{Key::Z, ssCtrl}, {Key::Z, ssCtrl | ssShift},
-                      {Key::Y, ssCtrl}, {Key::C, ssCtrl},
-                      {Key::V, ssCtrl}, {Key::Z, ssCtrl | platform::ssLeft}};
+  const Row rows[] = {
+      {Key::carrying(U'z'), ssCtrl}, {Key::carrying(U'z'), ssCtrl | ssShift},
+      {Key::carrying(U'y'), ssCtrl}, {Key::carrying(U'c'), ssCtrl},
+      {Key::carrying(U'v'), ssCtrl}, {Key::carrying(U'z'), ssCtrl | platform::ssLeft}};
   for (const Row& row : rows) {
     EXPECT_TRUE(board.keyPressed(Key::Control, ssCtrl)) << "Ctrl belongs to the drag";
     EXPECT_FALSE(board.keyPressed(row.key, row.shift));
     EXPECT_FALSE(board.keyReleased(row.key, row.shift));
     EXPECT_TRUE(board.keyReleased(Key::Control, 0));
     EXPECT_EQ(testing::boardState(form()), dragged);
-    EXPECT_EQ(board.takeClipboardRequest(), ClipboardRequest::None);
+    EXPECT_EQ(board.takeHostRequest(), HostRequest::None);
     EXPECT_TRUE(board.input().dragging());
   }
   EXPECT_FALSE(board.undo());
@@ -292,40 +296,40 @@ TEST_F(HistoryTest, TheBoardsKeys) {
     Key key;
     platform::TShiftState shift;
     bool taken;
-    ClipboardRequest request;
+    HostRequest request;
   };
   const Row rows[] = {
-      {Key::C, ssCtrl, true, ClipboardRequest::Copy},
-      {Key::V, ssCtrl, true, ClipboardRequest::Paste},
-      {Key::C, ssCtrl | platform::ssMiddle, true, ClipboardRequest::Copy},
-      {Key::Z, ssCtrl, true, ClipboardRequest::None},
-      {Key::Y, ssCtrl, true, ClipboardRequest::None},
-      {Key::Z, ssCtrl | ssShift, true, ClipboardRequest::None},
-      {Key::Z, 0, false, ClipboardRequest::None},
-      {Key::Z, ssShift, false, ClipboardRequest::None},
-      {Key::Z, ssCtrl | platform::ssAlt, false, ClipboardRequest::None},
-      {Key::Y, ssCtrl | ssShift, false, ClipboardRequest::None},
-      {Key::C, 0, false, ClipboardRequest::None},
-      {Key::V, ssCtrl | ssShift, false, ClipboardRequest::None},
-      {Key::Other, ssCtrl, false, ClipboardRequest::None},
-      {Key::Enter, ssCtrl, true, ClipboardRequest::None},  // the check
-      {Key::Enter, ssCtrl | ssShift, false, ClipboardRequest::None},
+      {Key::carrying(U'c'), ssCtrl, true, HostRequest::Copy},
+      {Key::carrying(U'v'), ssCtrl, true, HostRequest::Paste},
+      {Key::carrying(U'c'), ssCtrl | platform::ssMiddle, true, HostRequest::Copy},
+      {Key::carrying(U'z'), ssCtrl, true, HostRequest::None},
+      {Key::carrying(U'y'), ssCtrl, true, HostRequest::None},
+      {Key::carrying(U'z'), ssCtrl | ssShift, true, HostRequest::None},
+      {Key::carrying(U'z'), 0, false, HostRequest::None},
+      {Key::carrying(U'z'), ssShift, false, HostRequest::None},
+      {Key::carrying(U'z'), ssCtrl | platform::ssAlt, false, HostRequest::None},
+      {Key::carrying(U'y'), ssCtrl | ssShift, false, HostRequest::None},
+      {Key::carrying(U'c'), 0, false, HostRequest::None},
+      {Key::carrying(U'v'), ssCtrl | ssShift, false, HostRequest::None},
+      {Key::Other, ssCtrl, false, HostRequest::None},
+      {Key::Enter, ssCtrl, true, HostRequest::None},  // the check
+      {Key::Enter, ssCtrl | ssShift, false, HostRequest::None},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(static_cast<int>(row.key));
+    SCOPED_TRACE(::testing::Message() << row.key);
     SCOPED_TRACE(row.shift);
     EXPECT_EQ(board.keyPressed(row.key, row.shift), row.taken);
-    EXPECT_EQ(board.takeClipboardRequest(), row.request);
-    EXPECT_EQ(board.takeClipboardRequest(), ClipboardRequest::None) << "a request is taken once";
+    EXPECT_EQ(board.takeHostRequest(), row.request);
+    EXPECT_EQ(board.takeHostRequest(), HostRequest::None) << "a request is taken once";
     EXPECT_FALSE(board.keyReleased(row.key, row.shift));
   }
 
   dragX(300, 300);
-  EXPECT_FALSE(key(Key::Z, ssCtrl | platform::ssAlt));
+  EXPECT_FALSE(key(Key::carrying(U'z'), ssCtrl | platform::ssAlt));
   EXPECT_EQ(form().Knotenx->Left(), 300);
-  EXPECT_TRUE(key(Key::Z, ssCtrl));
+  EXPECT_TRUE(key(Key::carrying(U'z'), ssCtrl));
   EXPECT_EQ(form().Knotenx->Left(), 10);
-  EXPECT_TRUE(key(Key::Y, ssCtrl));
+  EXPECT_TRUE(key(Key::carrying(U'y'), ssCtrl));
   EXPECT_EQ(form().Knotenx->Left(), 300);
 }
 

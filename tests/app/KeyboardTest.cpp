@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
+#include "support/KeyText.h"
 
 namespace avl::app {
 namespace {
@@ -47,7 +48,7 @@ class KeyboardTest : public ::testing::Test {
   }
 
   testing::FakeClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 // The home layout read as a page is read: rows from the top, each from the left; on one spot
@@ -170,7 +171,7 @@ const KeyNotTaken kKeysNotTaken[] = {
     {"ctrlArrow", true, true, Key::Down, platform::ssCtrl},
     {"escapeWithoutADrag", true, true, Key::Escape, 0},
     {"otherKey", true, true, Key::Other, 0},
-    {"ctrlM", true, true, Key::M, platform::ssCtrl},
+    {"ctrlM", true, true, Key::carrying(U'm'), platform::ssCtrl},
 };
 
 TEST_P(KeyNotTakenTest, ChangesNothing) {
@@ -193,9 +194,9 @@ TEST_F(KeyboardTest, DuringADragTabArrowsSpaceAndEnterDoNothing) {
   board.focusPiece(ControlId::holz1);
   play(board.input(), {Move{30, 35}, Press{Button::Left, 30, 35}, Move{300, 200}});
   ASSERT_TRUE(board.input().dragging());
-  for (const Key key : {Key::Tab, Key::Right, Key::Space, Key::Enter, Key::M}) {
-    EXPECT_FALSE(press(key)) << static_cast<int>(key);
-    EXPECT_FALSE(press(key, platform::ssShift)) << static_cast<int>(key);
+  for (const Key key : {Key::Tab, Key::Right, Key::Space, Key::Enter, Key::carrying(U'm')}) {
+    EXPECT_FALSE(press(key)) << key;
+    EXPECT_FALSE(press(key, platform::ssShift)) << key;
   }
   EXPECT_EQ(board.focusedPiece(), ControlId::holz1);
   EXPECT_EQ(board.form().holz1->Tag, -1);
@@ -229,23 +230,23 @@ TEST_F(KeyboardTest, ARunStaysOpenThroughArrowsAndShiftAndEndsOnAnyOtherInput) {
 
   struct Ending {
     const char* what;
-    std::function<void(Application&)> input;
+    std::function<void(Session&)> input;
   };
   const Ending endings[] = {
       {"a pointer move",
-       [](Application& b) {
+       [](Session& b) {
          b.input().pointerMoved({{600, 500}}, 0);
        }},
       {"a button press",
-       [](Application& b) {
+       [](Session& b) {
          b.input().buttonPressed(Button::Right, {{600, 500}}, 0);
        }},
-      {"another key", [](Application& b) { b.keyPressed(Key::Other, 0); }},
-      {"Tab", [](Application& b) { b.keyPressed(Key::Tab, 0); }},
-      {"a wheel turn", [](Application& b) { b.input().otherInput(); }},
-      {"the board losing the keyboard", [](Application& b) { b.setBoardFocused(false); }},
+      {"another key", [](Session& b) { b.keyPressed(Key::Other, 0); }},
+      {"Tab", [](Session& b) { b.keyPressed(Key::Tab, 0); }},
+      {"a wheel turn", [](Session& b) { b.input().otherInput(); }},
+      {"the board losing the keyboard", [](Session& b) { b.setBoardFocused(false); }},
       {"a command",
-       [](Application& b) {
+       [](Session& b) {
          b.choose(dynamic_cast<platform::TMenuItem&>(*b.form().FindComponent("Balance01")));
        }},
   };
@@ -280,10 +281,10 @@ TEST_F(KeyboardTest, EveryChosenCaseAndTheClickingModeAreAnnounced) {
   EXPECT_EQ(board.status().count, 1u);
   choose("Fall411");
   EXPECT_EQ(board.status().count, 2u) << "the same message again is announced again";
-  EXPECT_TRUE(press(Key::M));
+  EXPECT_TRUE(press(Key::carrying(U'm')));
   EXPECT_TRUE(board.clickToMove());
   EXPECT_EQ(board.status().text, "Klicken statt Ziehen: an");
-  EXPECT_TRUE(press(Key::M, platform::ssShift));
+  EXPECT_TRUE(press(Key::carrying(U'm'), platform::ssShift));
   EXPECT_FALSE(board.clickToMove());
   EXPECT_EQ(board.status().text, "Klicken statt Ziehen: aus");
   board.announce("anything");
@@ -297,7 +298,7 @@ class FocusMarkTest : public KeyboardTest, public ::testing::WithParamInterface<
   FocusMarkTest() : KeyboardTest(GetParam()) {}
   // A fresh board at the same scale that never saw the keyboard.
   platform::FrameBuffer plainFrame(const char* item = nullptr) {
-    Application plain(clock);
+    Session plain(clock);
     plain.setScale(GetParam());
     plain.resizeClient(kWidth, kHeight);
     if (item) plain.choose(dynamic_cast<platform::TMenuItem&>(*plain.form().FindComponent(item)));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/StoredDescription.h"
 #include "support/BoardState.h"
 #include "support/FakeClock.h"
@@ -38,9 +38,9 @@ Texts textsOf(const TForm1& form) {
 
 TEST(BoardLanguage, TheCaptionMenuAndHintsSpeakTheLanguageTheBoardIsMadeIn) {
   testing::FakeClock clock;
-  Application german(clock);
+  Session german(clock);
   std::optional<testing::ScopedLanguage> language(text::Language::English);
-  Application english(clock);
+  Session english(clock);
   language.reset();
 
   const Texts de = textsOf(german.form());
@@ -68,7 +68,7 @@ TEST(BoardLanguage, TheCaptionMenuAndHintsSpeakTheLanguageTheBoardIsMadeIn) {
   EXPECT_EQ(
       testing::differences(testing::boardState(german.form()), testing::boardState(english.form())),
       "");
-  for (Application* board : {&german, &english}) {
+  for (Session* board : {&german, &english}) {
     board->resizeClient(900, 680);
     board->setScale(1.5);
     board->repaint();

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Application.h"
 #include "app/LayoutCode.h"
+#include "app/Session.h"
 #include "board/HomeLayout.h"
 #include "cases/Catalogue.h"
 #include "cases/MenuTree.h"
@@ -42,7 +42,7 @@ TEST(LayoutCode, EachCaseHasAShortCodeThatLaysOutTheCase) {
   for (const cases::Case& listed : cases::kCatalogue) {
     SCOPED_TRACE(listed.caption);
     testing::FakeClock clock;
-    Application chosen(clock);
+    Session chosen(clock);
     chosen.choose(*dynamic_cast<platform::TMenuItem*>(chosen.form().FindComponent(listed.item)));
     EXPECT_EQ(chosen.arrangement(), arrangementOfCase(listed));
     EXPECT_EQ(chosen.chosenCase(), &listed);
@@ -53,7 +53,7 @@ TEST(LayoutCode, EachCaseHasAShortCodeThatLaysOutTheCase) {
     EXPECT_EQ(code.substr(0, kCodePrefix.size()), kCodePrefix);
     EXPECT_EQ(chosen.layoutCode().code, code);
 
-    Application opened(clock);
+    Session opened(clock);
     // Something else first: the code replaces it whole.
     opened.choose(cases::menuItemNamed(opened.form(), "Fall5331"));
     opened.input().pointerMoved({{300, 300}}, 0);
@@ -112,14 +112,14 @@ TEST(LayoutCode, CodesSharedBeforeOpenTheirCasesAsTheyDid) {
   for (const SharedCode& shared : kCodesSharedBefore) {
     SCOPED_TRACE(shared.caption);
     testing::FakeClock clock;
-    Application chosen(clock);
+    Session chosen(clock);
     const auto row =
         std::find_if(cases::kCatalogue.begin(), cases::kCatalogue.end(),
                      [&](const cases::Case& c) { return c.caption == shared.caption; });
     ASSERT_NE(row, cases::kCatalogue.end());
     const cases::Case& listed = *row;
     chosen.choose(cases::menuItemNamed(chosen.form(), listed.item));
-    Application opened(clock);
+    Session opened(clock);
     ASSERT_EQ(opened.openWith(shared.code), "");
     EXPECT_EQ(testing::boardState(opened.form()), testing::boardState(chosen.form()))
         << testing::differences(testing::boardState(opened.form()),
@@ -148,7 +148,7 @@ TEST(LayoutCode, HandWrittenCodesReadAsTheFormatSays) {
   EXPECT_EQ(writtenCode(expected), code);
 
   testing::FakeClock clock;
-  Application board(clock);
+  Session board(clock);
   ASSERT_EQ(board.openWith(code), "");
   EXPECT_EQ(board.form().Knotenx->BoundsRect(), (platform::Rect{-1024, 8191, 50, 51}));
   EXPECT_EQ(board.form().holz1->Tag, 1);
@@ -324,7 +324,7 @@ TEST_P(BadCodes, GetTheirMessageAndLeaveTheBoardAsItWas) {
   EXPECT_EQ(read.message, bad.message);
 
   testing::FakeClock clock;
-  Application board(clock);
+  Session board(clock);
   board.choose(cases::menuItemNamed(board.form(), "Fall4321"));
   board.input().pointerMoved({{510, 20}}, 0);
   board.input().buttonPressed(platform::Button::Right, {{420, 70}}, 0);  // holz1 turned

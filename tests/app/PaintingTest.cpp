@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "cases/MenuTree.h"
 #include "support/FakeClock.h"
@@ -38,7 +38,7 @@ class PaintingTest : public ::testing::Test {
   }
 
   testing::FakeClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 TEST_F(PaintingTest, TheDividerIsAOnePixelBlackLine) {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "app/Application.h"
 #include "app/Check.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "check/Reading.h"
 #include "support/FakeClock.h"
@@ -44,7 +44,7 @@ class PieceAccessTest : public ::testing::Test {
  protected:
   PieceAccessTest() { board.resizeClient(900, 680); }
   testing::FakeClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 TEST_F(PieceAccessTest, EveryPieceHasTheNameOfWhatItShowsAndARole) {
@@ -57,7 +57,7 @@ TEST_F(PieceAccessTest, EveryPieceHasTheNameOfWhatItShowsAndARole) {
                                           ? "verschieb- und drehbares Teil"
                                           : "verschiebbares Teil");
     EXPECT_EQ(access.place, "in der Ablage") << row.name;
-    EXPECT_EQ(access.description, "") << "nothing reads the arrangement yet";
+    EXPECT_EQ(access.reading, "") << "nothing reads the arrangement yet";
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(PieceAccessTest, AScreenReaderAndTheCheckPutAPieceOnTheSameSideOfTheDivid
     const check::Reading reading = check::readArrangement(placementsOf(board.form()));
     EXPECT_EQ(reading.inWorkArea(row.piece), !row.onPalette);
     // The piece's reading, which a screen reader hears as its description, says so as well.
-    EXPECT_EQ(access.description.empty(), row.onPalette) << access.description;
+    EXPECT_EQ(access.reading.empty(), row.onPalette) << access.reading;
     board::placePiece(board::control(board.form(), row.piece), 10, 10);
   }
 }

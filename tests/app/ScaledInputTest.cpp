@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "support/FakeClock.h"
 
 namespace avl::app {
@@ -39,7 +39,7 @@ class PointerAtScale : public ::testing::TestWithParam<double> {
   double justBefore(int boardPixel) { return device(boardPixel) - (GetParam() < 1 ? 0.01 : 1); }
 
   testing::FakeClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 TEST_P(PointerAtScale, TheWorkedDragLandsWhereItDoesAtScaleOne) {

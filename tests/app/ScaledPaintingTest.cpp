@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "cases/MenuTree.h"
 #include "support/FakeClock.h"
@@ -73,7 +73,7 @@ class ScaledPainting : public ::testing::Test {
   }
 
   testing::FakeClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 // At scale 1 nothing changes: every frame holds exactly the pictures' own pixels.
@@ -189,7 +189,7 @@ namespace {
 
 // A device area painted as tiles of the given size, each into a buffer of its own size and put
 // in place: every tile seam, in the middle of pieces too, must be invisible.
-FrameBuffer paintedInTiles(const Application& board, int tileWidth, int tileHeight,
+FrameBuffer paintedInTiles(const Session& board, int tileWidth, int tileHeight,
                            platform::Rect area) {
   FrameBuffer whole(area.width, area.height);
   FrameBuffer tile;
@@ -206,7 +206,7 @@ FrameBuffer paintedInTiles(const Application& board, int tileWidth, int tileHeig
   return whole;
 }
 
-FrameBuffer paintedInTiles(const Application& board, int tileWidth, int tileHeight) {
+FrameBuffer paintedInTiles(const Session& board, int tileWidth, int tileHeight) {
   return paintedInTiles(board, tileWidth, tileHeight, board.deviceBounds());
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "app/Snapshot.h"
 #include "board/Board.h"
 #include "board/BoardGeometry.h"
@@ -81,7 +81,7 @@ TEST(Snapshot, TheEnglishCaptionGivesTheSameLayout) {
 // At scale 1 the picture is the window's own pixels.
 TEST(Snapshot, AtScaleOneThePictureIsWhatTheWindowShows) {
   testing::FakeClock clock;
-  Application window(clock);
+  Session window(clock);
   window.resizeClient(900, 680);
   window.choose(cases::menuItemNamed(window.form(), "Fall4331"));
   window.repaint();
@@ -113,7 +113,7 @@ class CaseInPicture : public ::testing::TestWithParam<cases::Case> {};
 TEST_P(CaseInPicture, ThePiecesLieWhereTheTablePutsThem) {
   const cases::Case& c = GetParam();
   testing::FakeClock clock;
-  Application board(clock);
+  Session board(clock);
   const TForm1& form = board.form();
   for (const double scale : {1.0, 2.0, 3.0}) {
     const auto picture = layoutPicture(c.caption, scale, board::kLayoutArea);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "board/HomeLayout.h"
 #include "support/FakeClock.h"
@@ -86,7 +86,7 @@ class VerdictTest : public ::testing::Test {
   }
 
   testing::FakeClock clock;
-  Application board{clock};
+  Session board{clock};
 };
 
 struct Judged {
@@ -186,13 +186,13 @@ TEST_F(VerdictTest, TheMarksShowForTheVerdictsTimeAndThenThePixelsAreExactlyAsBe
   board.repaint();
   const platform::FrameBuffer before = board.frame();
   ctrlEnter();
-  EXPECT_EQ(board.nextDeadline(), clock.now() + Application::kVerdictTime);
+  EXPECT_EQ(board.nextDeadline(), clock.now() + Session::kVerdictTime);
   board.repaint();
   EXPECT_FALSE(board.frame() == before) << "the mark shows";
   const platform::Rect x = board::control(board.form(), Knotenx).BoundsRect();
   const platform::Rgb ring = board.frame().pixel(x.left - 3, x.top + 25);
   EXPECT_NE(ring, before.pixel(x.left - 3, x.top + 25));
-  advance(Application::kVerdictTime.count() - 1);
+  advance(Session::kVerdictTime.count() - 1);
   EXPECT_TRUE(board.verdictShown()) << "not yet";
   board.repaint();
   EXPECT_EQ(board.frame().pixel(x.left - 3, x.top + 25), ring);
@@ -213,7 +213,7 @@ TEST_F(VerdictTest, TheMarksColourIsNoPiecesColour) {
   const platform::Rgb colour = board.form().Marks().front().colour;
   for (const char* item : {"MI_Grundstellung", "Balance01", "Fall411", "Fall4321", "Fall5331"}) {
     testing::FakeClock otherClock;
-    Application plain(otherClock);
+    Session plain(otherClock);
     plain.resizeClient(kWidth, kHeight);
     plain.choose(dynamic_cast<platform::TMenuItem&>(*plain.form().FindComponent(item)));
     const platform::FrameBuffer frame = plain.freshFrame();
@@ -279,7 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
               true},
         Input{"arrowMovesTheFocusedEdge", {KeyDown{Key::Left}, KeyUp{Key::Left}}, true},
         Input{"spaceTurnsTheFocusedEdge", {KeyDown{Key::Space}, KeyUp{Key::Space}}, true},
-        Input{"undo", {KeyDown{Key::Z, platform::ssCtrl}, KeyUp{Key::Z, platform::ssCtrl}}, true}),
+        Input{"undo",
+              {KeyDown{Key::carrying(U'z'), platform::ssCtrl},
+               KeyUp{Key::carrying(U'z'), platform::ssCtrl}},
+              true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(VerdictTest, ACaseGrundstellungAndAPasteEndIt) {
@@ -308,7 +311,7 @@ TEST_F(VerdictTest, ACheckAgainGivesAFreshVerdictWithItsOwnTime) {
   const auto count = board.status().count;
   ctrlEnter();
   EXPECT_EQ(board.status().count, count + 1) << "said again";
-  EXPECT_EQ(board.nextDeadline(), clock.now() + Application::kVerdictTime);
+  EXPECT_EQ(board.nextDeadline(), clock.now() + Session::kVerdictTime);
   advance(3000);
   EXPECT_TRUE(board.verdictShown());
 }
@@ -327,7 +330,7 @@ TEST_F(VerdictTest, DuringADragCtrlEnterChecksNothing) {
 TEST_F(VerdictTest, TheNextDeadlineIsTheEarlierOfTheHintsAndTheVerdicts) {
   choose("Fall411");
   ctrlEnter();
-  const auto verdictEnds = clock.now() + Application::kVerdictTime;
+  const auto verdictEnds = clock.now() + Session::kVerdictTime;
   // Resting on an edge: its hint opens after 500 ms.
   board.input().pointerMoved({{410, 70}, platform::PointerArea::Client}, 0);
   ASSERT_TRUE(board.input().hints().nextDeadline());
@@ -360,11 +363,11 @@ TEST_F(VerdictTest, EachPiecesDescriptionReadsTheTree) {
       {Schrifth, ""},
       {Knotenz, ""},
   };
-  for (const Row& row : rows) EXPECT_EQ(board.pieceAccess(row.piece).description, row.description);
+  for (const Row& row : rows) EXPECT_EQ(board.pieceAccess(row.piece).reading, row.description);
   // Moved away from its edges, x is loose, and its description follows at once.
   board::placePiece(board::image(board.form(), Knotenx), 650, 500);
-  EXPECT_EQ(board.pieceAccess(Knotenx).description, "lose");
-  EXPECT_EQ(board.pieceAccess(holz2).description, "Kante an Y, unten lose");
+  EXPECT_EQ(board.pieceAccess(Knotenx).reading, "lose");
+  EXPECT_EQ(board.pieceAccess(holz2).reading, "Kante an Y, unten lose");
 }
 
 }  // namespace

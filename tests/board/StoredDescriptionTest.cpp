@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "support/CarriedPictures.h"
 #include "support/FakeClock.h"
@@ -139,7 +139,7 @@ class AloneOnTheWorkArea {
   }
 
   platform::TControl& control() { return control_; }
-  app::Application& board() { return board_; }
+  app::Session& board() { return board_; }
   testing::FakeClock& clock() { return clock_; }
 
   // A point of the control's own: a drawn pixel of its picture, or halfway down the divider.
@@ -177,7 +177,7 @@ class AloneOnTheWorkArea {
   }
 
   testing::FakeClock clock_;
-  app::Application board_{clock_};
+  app::Session board_{clock_};
   platform::TControl& control_;
 };
 

@@ -294,7 +294,7 @@ void BoardCheck::followVerdict(const Step& step, bool draggingBefore) {
   if (down && down->key == Key::Enter && modifiers == platform::ssCtrl && !draggingBefore) {
     check::Verdict judged = check::judge(app::placementsOf(board_.form()), board_.chosenCase());
     verdict_ = ExpectedVerdict{std::move(judged.message), std::move(judged.pieces),
-                               clock_.now() + app::Application::kVerdictTime,
+                               clock_.now() + app::Session::kVerdictTime,
                                app::arrangementOf(board_.form())};
     return;
   }
@@ -542,7 +542,7 @@ std::optional<Violation> BoardCheck::checkHomeFrame() {
       homeClient_.width != width || homeClient_.height != height) {
     // The home frame of a fresh board of this size.
     testing::FakeClock clock;
-    app::Application fresh(clock);
+    app::Session fresh(clock);
     fresh.setScale(scale_);
     fresh.resizeClient(width, height);
     fresh.repaint();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "checker/ExpectedBoard.h"
 #include "checker/FrameCompare.h"
 #include "checker/Step.h"
@@ -20,7 +20,7 @@ namespace avl::checker {
 
 // A deliberate fault laid into the board after a step has been delivered and before the board
 // is repainted, to show that the rules catch it. Only the checker's own tests lay one.
-using Tamper = std::function<void(app::Application& board, const Step& step)>;
+using Tamper = std::function<void(app::Session& board, const Step& step)>;
 
 // What happened on a board, to show that the steps reach what they are meant to reach.
 struct Tally {
@@ -78,7 +78,7 @@ class BoardCheck {
   std::optional<Violation> feed(const Step& step);
   std::optional<Violation> checkWholeFrame() const;
 
-  const app::Application& board() const { return board_; }
+  const app::Session& board() const { return board_; }
   const testing::FakeClock& clock() const { return clock_; }
   const ExpectedBoard& expected() const { return expected_; }
   double scale() const { return scale_; }
@@ -125,7 +125,7 @@ class BoardCheck {
 
   double scale_;
   testing::FakeClock clock_;
-  app::Application board_{clock_};
+  app::Session board_{clock_};
   ExpectedBoard expected_{board_.form()};
   std::array<const platform::TControl*, board::kControlCount> stacking_{};
   platform::FrameBuffer home_;  // a fresh board's frame at the client size homeClient_

@@ -11,8 +11,8 @@
 #include <map>
 #include <optional>
 
-#include "app/Application.h"
 #include "app/Check.h"
+#include "app/Session.h"
 #include "check/CheckTestSupport.h"
 #include "check/Judging.h"
 #include "check/PieceReading.h"
@@ -54,7 +54,7 @@ TEST(CheckOnRandomBoards, NeverFailsAndReadsTheSameShifted) {
   Random seeds(2024);
   for (std::size_t script = 0; script < kScripts; ++script) {
     testing::FakeClock clock;
-    app::Application board(clock);
+    app::Session board(clock);
     board.resizeClient(900, 680);
     ScriptGenerator generator(seeds.next(), 900, 680);
     Random shifts(seeds.next());

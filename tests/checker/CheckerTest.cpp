@@ -87,9 +87,9 @@ bool isKey(const Step& step, Key key) {
 
 const PlantedFault kPlantedFaults[] = {
     {"lostDirtyRectangles",
-     [](app::Application& board, const Step&) { board.form().TakeInvalidated(); }, Rule::Frame},
+     [](app::Session& board, const Step&) { board.form().TakeInvalidated(); }, Rule::Frame},
     {"dirtyRectanglesOnePixelNarrow",
-     [](app::Application& board, const Step&) {
+     [](app::Session& board, const Step&) {
        for (platform::Rect r : board.form().TakeInvalidated()) {
          r.width -= 1;
          board.form().Invalidate(r);
@@ -97,35 +97,35 @@ const PlantedFault kPlantedFaults[] = {
      },
      Rule::Frame},
     {"ctrlMovesTheDraggedPiece",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        TControl* dragged = board.input().drag().source();
        if (dragged && isKey(step, Key::Control)) dragged->SetLeft(dragged->Left() + 1);
      },
      Rule::Position},
     {"tagTurnedWithoutThePicture",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        const auto* press = std::get_if<Press>(&step);
        if (press && press->button == Button::Right) board.form().holz1->Tag *= -1;
      },
      Rule::EdgeOrientation},
     {"grabPointForgottenOnRelease",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Release>(step)) board.form().KnotenxMouseMove(nullptr, 0, 0, 0);
      },
      Rule::GrabPoint},
     {"pieceHiddenByACommand",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Choose>(step)) board.form().Knoteny->Visible = false;
      },
      Rule::FixedProperty},
     {"middleReleaseEndsTheDrag",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        const auto* release = std::get_if<Release>(&step);
        if (release && release->button == Button::Middle) board.input().keyPressed(Key::Escape, 0);
      },
      Rule::PointerHold},
     {"arrowMovesTheFocusedPieceTwice",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        const auto* down = std::get_if<KeyDown>(&step);
        if (down && down->key == Key::Right && board.focusedPiece() && board.keyboardRun()) {
          platform::TControl& piece = board::control(board.form(), *board.focusedPiece());
@@ -134,29 +134,29 @@ const PlantedFault kPlantedFaults[] = {
      },
      Rule::Position},
     {"focusMarkStaysAfterAPress",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Press>(step) && board.focusedPiece())
          board.focusPiece(*board.focusedPiece());
      },
      Rule::Focus},
     {"releaseEndsACarry",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Release>(step) && board.input().carrying())
          board.input().keyPressed(Key::Escape, 0);
      },
      Rule::Position},
     {"hintClosedWheneverTheClockIsRead",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Wait>(step)) board.input().otherInput();
      },
      Rule::Hint},
     {"undoForgetsTheCaseLastChosen",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (historyKeyOf(step) == HistoryKey::Undo) board.form().setChosenCase(nullptr);
      },
      Rule::History},
     {"redoTurnsAnotherEdge",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (historyKeyOf(step) != HistoryKey::Redo) return;
        platform::TImage& edge = *board.form().holz3;
        const bool left = edge.Tag == -1;
@@ -166,13 +166,13 @@ const PlantedFault kPlantedFaults[] = {
      },
      Rule::Orientation},
     {"anArrowChecksTheBoard",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        const auto* down = std::get_if<KeyDown>(&step);
        if (down && down->key == Key::Right && board.focusedPiece()) board.check();
      },
      Rule::Verdict},
     {"aPasteMovesAPieceItsCodeDoesNotName",
-     [](app::Application& board, const Step& step) {
+     [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Paste>(step)) board.form().Knotenz->SetLeft(3);
      },
      Rule::Position},
@@ -295,7 +295,7 @@ const Spelling kSpellings[] = {
     {KeyDown{Key::Escape}, "KeyDown{Key::Escape}"},
     {KeyUp{Key::Control}, "KeyUp{Key::Control}"},
     {KeyDown{Key::Tab, platform::ssShift}, "KeyDown{Key::Tab, platform::ssShift}"},
-    {KeyDown{Key::M}, "KeyDown{Key::M}"},
+    {KeyDown{Key::carrying(U'm')}, "KeyDown{Key::carrying(U'm')}"},
     {CaptureLost{}, "CaptureLost{}"},
     {Leave{}, "Leave{}"},
     {PressOutside{Button::Other, 5, -20, PointerArea::WindowFrame},
@@ -304,9 +304,9 @@ const Spelling kSpellings[] = {
     {Wait{500}, "Wait{500}"},
     {Choose{"Fall5331"}, "Choose{\"Fall5331\"}"},
     {Resize{844, 633}, "Resize{844, 633}"},
-    {kUndoKey, "KeyDown{Key::Z, platform::ssCtrl}"},
-    {kOtherRedoKey, "KeyDown{Key::Z, platform::ssShift | platform::ssCtrl}"},
-    {KeyUp{Key::V, platform::ssCtrl}, "KeyUp{Key::V, platform::ssCtrl}"},
+    {kUndoKey, "KeyDown{Key::carrying(U'z'), platform::ssCtrl}"},
+    {kOtherRedoKey, "KeyDown{Key::carrying(U'z'), platform::ssShift | platform::ssCtrl}"},
+    {KeyUp{Key::carrying(U'v'), platform::ssCtrl}, "KeyUp{Key::carrying(U'v'), platform::ssCtrl}"},
     {Paste{"avl1.AAAAAAA\n"}, "Paste{\"avl1.AAAAAAA\\n\"}"},
 };
 

@@ -237,8 +237,12 @@ void ExpectedBoard::keyDown(const KeyDown& down, HistoryKey history) {
   if (hold_ == Hold::Press || (shift & (platform::ssCtrl | platform::ssAlt))) return;
   const int step = (shift & platform::ssShift) ? 10 : 1;
   const auto index = static_cast<std::size_t>(focused_);
-  switch (key) {
-    case Key::Tab: {
+  if (key == Key::carrying(U'm')) {
+    clickToMove_ = !clickToMove_;
+    return;
+  }
+  switch (key.named) {
+    case platform::NamedKey::Tab: {
       const std::vector<int> order = focusOrder();
       const bool back = (shift & platform::ssShift) != 0;
       std::size_t at = 0;
@@ -252,10 +256,10 @@ void ExpectedBoard::keyDown(const KeyDown& down, HistoryKey history) {
       keyboardUsed_ = true;
       return;
     }
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down: {
+    case platform::NamedKey::Left:
+    case platform::NamedKey::Right:
+    case platform::NamedKey::Up:
+    case platform::NamedKey::Down: {
       if (focused_ == kNothing) return;
       keyboardUsed_ = true;
       const Point from = corner_[index];
@@ -275,14 +279,11 @@ void ExpectedBoard::keyDown(const KeyDown& down, HistoryKey history) {
       runOpen_ = true;
       return;
     }
-    case Key::Space:
-    case Key::Enter:
+    case platform::NamedKey::Space:
+    case platform::NamedKey::Enter:
       if (focused_ == kNothing || !isEdge(index)) return;
       keyboardUsed_ = true;
       tag_[index] = tag_[index] == -1 ? 1 : -1;
-      return;
-    case Key::M:
-      clickToMove_ = !clickToMove_;
       return;
     default:
       return;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
 #include "app/LayoutCode.h"
+#include "app/Session.h"
 #include "checker/ScriptGenerator.h"
 #include "checker/Step.h"
 #include "support/BoardState.h"
@@ -35,10 +35,10 @@ TEST(LayoutCodeProperties, HoldOverRandomBoards) {
   for (const std::uint64_t seed : {11u, 12u, 13u}) {
     SCOPED_TRACE(seed);
     testing::FakeClock clock;
-    app::Application board(clock);
+    app::Session board(clock);
     board.resizeClient(900, 680);
     testing::FakeClock mirrorClock;
-    app::Application mirror(mirrorClock);
+    app::Session mirror(mirrorClock);
     ScriptGenerator generator(seed, 900, 680);
     std::string last;
     for (int i = 0; i < kSteps; ++i) {

@@ -87,7 +87,7 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
   return Kind::MoveNearby;
 }
 
-Step ScriptGenerator::next(const app::Application& board, const testing::FakeClock& clock) {
+Step ScriptGenerator::next(const app::Session& board, const testing::FakeClock& clock) {
   const bool afterRelease = lastWasRelease_;
   lastWasRelease_ = false;
   if (pendingLeave_) {
@@ -148,7 +148,7 @@ Step ScriptGenerator::next(const app::Application& board, const testing::FakeClo
     case Kind::Redo:
       return random_.chance(50) ? kRedoKey : kOtherRedoKey;
     case Kind::Copy:
-      return KeyDown{Key::C, platform::ssCtrl};
+      return KeyDown{Key::carrying(U'c'), platform::ssCtrl};
     case Kind::Paste:
       return paste(board);
     case Kind::Choose: {
@@ -175,7 +175,7 @@ Step ScriptGenerator::moveTo(Point at) {
   return Move{at.x, at.y, area};
 }
 
-Point ScriptGenerator::pointOnPiece(const app::Application& board, bool alongBorder) {
+Point ScriptGenerator::pointOnPiece(const app::Session& board, bool alongBorder) {
   // Edges count twice: they take the flips and the hints, and on the palette only their narrow
   // strips can be reached.
   constexpr int kFirstPiece = static_cast<int>(board::stackingIndex(board::ControlId::baumh_1_2));
@@ -290,9 +290,9 @@ Key ScriptGenerator::pickKey() {
                                                               {Key::Down, 5},
                                                               {Key::Space, 4},
                                                               {Key::Enter, 3},
-                                                              {Key::M, 3},
+                                                              {Key::carrying(U'm'), 3},
                                                               {Key::Shift, 3},
-                                                              {Key::Z, 3},
+                                                              {Key::carrying(U'z'), 3},
                                                               {Key::Other, 4}}};
   int roll = random_.below(100);
   for (const auto& [key, weight] : kKeys) {
@@ -311,7 +311,7 @@ platform::TShiftState ScriptGenerator::pickModifiers(Key key) {
   return roll < 95 ? platform::ssCtrl : platform::ssAlt;
 }
 
-Step ScriptGenerator::paste(const app::Application& board) {
+Step ScriptGenerator::paste(const app::Session& board) {
   const auto anyCase = [&] {
     return &cases::kCatalogue[static_cast<std::size_t>(
         random_.below(static_cast<int>(cases::kCatalogue.size())))];
@@ -345,7 +345,7 @@ Step ScriptGenerator::paste(const app::Application& board) {
   }
 }
 
-Step ScriptGenerator::wait(const app::Application& board, const testing::FakeClock& clock) {
+Step ScriptGenerator::wait(const app::Session& board, const testing::FakeClock& clock) {
   const auto deadline = board.input().hints().nextDeadline();
   if (deadline && random_.chance(60))
     return Wait{static_cast<int>((*deadline - clock.now()).count())};

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "checker/Random.h"
 #include "checker/Step.h"
 #include "support/FakeClock.h"
@@ -26,7 +26,7 @@ class ScriptGenerator {
  public:
   ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight);
 
-  Step next(const app::Application& board, const testing::FakeClock& clock);
+  Step next(const app::Session& board, const testing::FakeClock& clock);
 
  private:
   enum class Kind {
@@ -62,7 +62,7 @@ class ScriptGenerator {
   int nudged(int position);
   PointerArea areaOf(platform::Point at) const;
   Step moveTo(platform::Point at);
-  platform::Point pointOnPiece(const app::Application& board, bool alongBorder);
+  platform::Point pointOnPiece(const app::Session& board, bool alongBorder);
   Step moveOverFrame();
   Step moveOutside();
   Button pickButton();
@@ -71,8 +71,8 @@ class ScriptGenerator {
   Step resize();
   Key pickKey();
   platform::TShiftState pickModifiers(Key key);
-  Step paste(const app::Application& board);
-  Step wait(const app::Application& board, const testing::FakeClock& clock);
+  Step paste(const app::Session& board);
+  Step wait(const app::Session& board, const testing::FakeClock& clock);
 
   Random random_;
   int startWidth_;

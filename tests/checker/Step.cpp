@@ -11,7 +11,7 @@ namespace avl::checker {
 namespace {
 
 struct Deliver {
-  app::Application& board;
+  app::Session& board;
   testing::FakeClock& clock;
 
   void operator()(const PressOutside& e) const {
@@ -42,7 +42,7 @@ struct Deliver {
 
 }  // namespace
 
-void apply(app::Application& board, testing::FakeClock& clock, const Step& step) {
+void apply(app::Session& board, testing::FakeClock& clock, const Step& step) {
   std::visit(Deliver{board, clock}, step);
 }
 
@@ -51,9 +51,9 @@ HistoryKey historyKeyOf(const Step& step) {
   if (!down) return HistoryKey::None;
   const platform::TShiftState modifiers =
       down->shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl);
-  if (down->key == Key::Z && modifiers == platform::ssCtrl) return HistoryKey::Undo;
-  if ((down->key == Key::Z && modifiers == (platform::ssCtrl | platform::ssShift)) ||
-      (down->key == Key::Y && modifiers == platform::ssCtrl))
+  if (down->key == Key::carrying(U'z') && modifiers == platform::ssCtrl) return HistoryKey::Undo;
+  if ((down->key == Key::carrying(U'z') && modifiers == (platform::ssCtrl | platform::ssShift)) ||
+      (down->key == Key::carrying(U'y') && modifiers == platform::ssCtrl))
     return HistoryKey::Redo;
   return HistoryKey::None;
 }

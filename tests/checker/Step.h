@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
 
@@ -62,9 +62,9 @@ using Step = std::variant<Move, Press, Release, KeyDown, KeyUp, CaptureLost, Lea
 using Script = std::vector<Step>;
 
 // The keys of the history as a user presses them: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-inline const KeyDown kUndoKey{Key::Z, platform::ssCtrl};
-inline const KeyDown kRedoKey{Key::Y, platform::ssCtrl};
-inline const KeyDown kOtherRedoKey{Key::Z, platform::ssCtrl | platform::ssShift};
+inline const KeyDown kUndoKey{Key::carrying(U'z'), platform::ssCtrl};
+inline const KeyDown kRedoKey{Key::carrying(U'y'), platform::ssCtrl};
+inline const KeyDown kOtherRedoKey{Key::carrying(U'z'), platform::ssCtrl | platform::ssShift};
 
 enum class HistoryKey { None, Undo, Redo };
 // Which of them a step presses, told from the key and its modifiers alone (Shift, Alt, Ctrl).
@@ -72,7 +72,7 @@ HistoryKey historyKeyOf(const Step& step);
 
 // Delivers one step to the board and its clock, as a host would (keys go to the board, which
 // gives the drag what is the drag's); the repaint is left to the caller.
-void apply(app::Application& board, testing::FakeClock& clock, const Step& step);
+void apply(app::Session& board, testing::FakeClock& clock, const Step& step);
 
 // The menu items that are commands, in menu order: the eighteen things a user can choose.
 const std::vector<std::string_view>& commandItems();

@@ -21,39 +21,37 @@ const char* buttonText(Button button) {
   }
 }
 
-const char* keyText(Key key) {
-  switch (key) {
-    case Key::Escape:
+// A key as the code that names it: "Key::Tab", "Key::carrying(U'z')".
+std::string keyText(Key key) {
+  if (key.named == platform::NamedKey::None)
+    return std::string("Key::carrying(U'") + static_cast<char>(key.character) + "')";
+  switch (key.named) {
+    case platform::NamedKey::Escape:
       return "Key::Escape";
-    case Key::Control:
+    case platform::NamedKey::Control:
       return "Key::Control";
-    case Key::Tab:
-      return "Key::Tab";
-    case Key::Left:
-      return "Key::Left";
-    case Key::Right:
-      return "Key::Right";
-    case Key::Up:
-      return "Key::Up";
-    case Key::Down:
-      return "Key::Down";
-    case Key::Space:
-      return "Key::Space";
-    case Key::Enter:
-      return "Key::Enter";
-    case Key::M:
-      return "Key::M";
-    case Key::Shift:
+    case platform::NamedKey::Shift:
       return "Key::Shift";
-    case Key::Z:
-      return "Key::Z";
-    case Key::Y:
-      return "Key::Y";
-    case Key::C:
-      return "Key::C";
-    case Key::V:
-      return "Key::V";
-    case Key::Other:
+    case platform::NamedKey::Alt:
+      return "Key::Alt";
+    case platform::NamedKey::Tab:
+      return "Key::Tab";
+    case platform::NamedKey::Left:
+      return "Key::Left";
+    case platform::NamedKey::Right:
+      return "Key::Right";
+    case platform::NamedKey::Up:
+      return "Key::Up";
+    case platform::NamedKey::Down:
+      return "Key::Down";
+    case platform::NamedKey::Space:
+      return "Key::Space";
+    case platform::NamedKey::Enter:
+      return "Key::Enter";
+    case platform::NamedKey::F10:
+      return "Key::F10";
+    case platform::NamedKey::None:
+    case platform::NamedKey::Other:
       return "Key::Other";
   }
   return "Key::Other";
@@ -111,7 +109,7 @@ std::string quoted(std::string_view name) {
   return text + "\"";
 }
 
-// A key with the modifiers held, as a table writes it: "Key::Z, platform::ssCtrl".
+// A key with the modifiers held, as a table writes it: "Key::carrying(U'z'), platform::ssCtrl".
 std::string keyWithShift(Key key, platform::TShiftState shift) {
   std::string text = keyText(key);
   const std::pair<platform::TShiftFlag, const char*> flags[] = {

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Application.h"
 #include "app/LayoutCode.h"
+#include "app/Session.h"
 #include "cases/Catalogue.h"
 
 namespace {
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const StillClock clock;
-  static app::Application& board = *new app::Application(clock);
+  static app::Session& board = *new app::Session(clock);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   const app::CodeReading read = app::readCode(text);

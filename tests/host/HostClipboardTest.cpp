@@ -81,16 +81,16 @@ TEST_F(HostClipboardTest, CtrlVLaysOutACodeAsOneStepAndCtrlZTakesItBack) {
   EXPECT_EQ(form().Knotenx->Left(), 300);
 }
 
-// A broken code says why and changes nothing; other text does nothing and says nothing.
+// A broken code says why, once, in the status area, and changes nothing; other text does nothing
+// and says nothing.
 TEST_F(HostClipboardTest, CtrlVOfABrokenCodeSaysWhyAndOtherTextDoesNothing) {
   core.choose(cases::menuItemNamed(form(), "Balance12"));
   const QImage before = shown();
-  QSignalSpy messages(&boardWidget(), &BoardWidget::message);
+  const std::uint64_t said = core.status().count;
   QGuiApplication::clipboard()->setText("avl1.AAAAAAB");
   key(Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(messages.count(), 1);
-  EXPECT_EQ(messages.front().front().toString().toStdString(),
-            app::readCode("avl1.AAAAAAB").message);
+  ASSERT_EQ(core.status().count, said + 1);
+  EXPECT_EQ(core.status().text, app::readCode("avl1.AAAAAAB").message);
   EXPECT_EQ(shown(), before);
 
   for (const char* other : {"Fall 4.1", "", "avl-board"}) {
@@ -99,7 +99,7 @@ TEST_F(HostClipboardTest, CtrlVOfABrokenCodeSaysWhyAndOtherTextDoesNothing) {
   }
   QGuiApplication::clipboard()->clear();
   key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(messages.count(), 1);
+  EXPECT_EQ(core.status().count, said + 1);
   EXPECT_EQ(shown(), before);
   EXPECT_EQ(core.chosenCase(), cases::caseOfItem("Balance12"));
 }

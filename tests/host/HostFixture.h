@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "host/MainWindow.h"
 #include "support/FakeClock.h"
 
@@ -42,7 +42,7 @@ class HostTest : public ::testing::Test {
   }
 
   testing::FakeClock clock;
-  app::Application core{clock};
+  app::Session core{clock};
   MainWindow window{core, clock};
 };
 

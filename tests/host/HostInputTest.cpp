@@ -46,12 +46,19 @@ TEST(InputTranslationTest, KeysAndTheirModifiers) {
       {Qt::Key_Space, Qt::NoModifier, platform::Key::Space, 0},
       {Qt::Key_Return, Qt::ControlModifier, platform::Key::Enter, platform::ssCtrl},
       {Qt::Key_Enter, Qt::KeypadModifier, platform::Key::Enter, 0},
-      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, platform::Key::Z,
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, platform::Key::carrying(U'z'),
        platform::ssCtrl | platform::ssShift},
-      {Qt::Key_V, Qt::ControlModifier | Qt::AltModifier, platform::Key::V,
+      {Qt::Key_V, Qt::ControlModifier | Qt::AltModifier, platform::Key::carrying(U'v'),
        platform::ssCtrl | platform::ssAlt},
-      {Qt::Key_A, Qt::ControlModifier, platform::Key::Other, platform::ssCtrl},
-      {Qt::Key_F10, Qt::NoModifier, platform::Key::Other, 0},
+      // Every key with a character is that character, in lower case, whether the board uses it
+      // or not: a command on a new letter needs nothing here.
+      {Qt::Key_A, Qt::ControlModifier, platform::Key::carrying(U'a'), platform::ssCtrl},
+      {Qt::Key_Adiaeresis, Qt::NoModifier, platform::Key::carrying(U'\u00e4'), 0},
+      {Qt::Key_5, Qt::NoModifier, platform::Key::carrying(U'5'), 0},
+      {Qt::Key_F10, Qt::NoModifier, platform::Key::F10, 0},
+      // A key with neither a name the board knows nor a character.
+      {Qt::Key_Home, Qt::NoModifier, platform::Key::Other, 0},
+      {Qt::Key_F5, Qt::NoModifier, platform::Key::Other, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.qt);

@@ -30,7 +30,7 @@ class HostKeyboardTest : public HostTest {
   }
   // A board that never saw a key, as the widget would show it.
   QImage untouchedFrame(const char* item) {
-    app::Application plain(clock);
+    app::Session plain(clock);
     plain.setScale(core.scale().factor());
     plain.resizeClient(core.clientWidth(), core.clientHeight());
     plain.choose(dynamic_cast<platform::TMenuItem&>(*plain.form().FindComponent(item)));
@@ -158,7 +158,7 @@ TEST_F(HostKeyboardTest, CtrlEnterShowsTheVerdictAndMarksThePieceItNames) {
     EXPECT_NE(shown(), before) << "the mark shows";
     EXPECT_EQ(shown(), boardWidget().frameImage());
 
-    clock.advance(app::Application::kVerdictTime);
+    clock.advance(app::Session::kVerdictTime);
     core.tick();
     boardWidget().showChanges();
     EXPECT_FALSE(panel.isVisible());

@@ -89,7 +89,7 @@ TEST_F(HostScaleTest, OnAScreenOfAnotherScaleTheBoardIsRedrawnAtThatScale) {
 // the window; the first paint takes those drawings.
 TEST(DrawingAheadThreadTest, TheFirstPaintTakesThePicturesDrawnAheadAndShowsTheSameBoard) {
   testing::FakeClock clock;
-  app::Application core{clock};
+  app::Session core{clock};
   const double screenScale = QGuiApplication::primaryScreen()->devicePixelRatio();
   MainWindow window{core, clock};
   window.board().drawPicturesAhead(screenScale);

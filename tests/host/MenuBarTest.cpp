@@ -100,7 +100,7 @@ TEST_F(MenuBarTest, EachCommandRunsItsHandlerOnceAndShowsTheCoresFrame) {
 
     // The same arrangement as the command on a fresh form.
     testing::FakeClock otherClock;
-    app::Application fresh(otherClock);
+    app::Session fresh(otherClock);
     dynamic_cast<platform::TMenuItem*>(fresh.form().FindComponent(entry.name))->Click();
     EXPECT_EQ(testing::boardState(form()), testing::boardState(fresh.form()));
   }

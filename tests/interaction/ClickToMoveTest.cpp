@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "cases/MenuTree.h"
 #include "support/FakeClock.h"
@@ -115,7 +115,7 @@ class ClickToMoveTest : public ::testing::TestWithParam<Script> {
  protected:
   ClickToMoveTest() { board.setClickToMove(true); }
   testing::FakeClock clock;
-  app::Application board{clock};
+  app::Session board{clock};
 };
 
 TEST_P(ClickToMoveTest, PlacesAsTheScriptSays) {
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ClickToMoveTest, ::testing::ValuesIn(kScripts)
 
 TEST(ClickToMoveModeTest, OffByDefaultAndThenEveryPressDragsAsBefore) {
   testing::FakeClock clock;
-  app::Application board{clock};
+  app::Session board{clock};
   EXPECT_FALSE(board.clickToMove());
   play(board.input(),
        {Move{30, 35}, Press{L, 30, 35}, Release{L, 30, 35}, Move{300, 200}, Press{L, 300, 200}});
@@ -147,7 +147,7 @@ TEST(ClickToMoveModeTest, OffByDefaultAndThenEveryPressDragsAsBefore) {
 
 TEST(ClickToMoveModeTest, SwitchedOffOrACommandWhileCarryingPutsThePieceBack) {
   testing::FakeClock clock;
-  app::Application board{clock};
+  app::Session board{clock};
   board.setClickToMove(true);
   play(board.input(), {Move{30, 35}, Press{L, 30, 35}, Release{L, 30, 35}, Move{300, 200}});
   ASSERT_EQ(board.form().Knotenx->Left(), 280);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "cases/MenuTree.h"
 #include "support/BoardState.h"
@@ -31,7 +31,7 @@ class DragTest : public ::testing::Test {
   platform::Point at(const std::string& name) { return {piece(name).Left(), piece(name).Top()}; }
 
   testing::FakeClock clock;
-  app::Application board{clock};
+  app::Session board{clock};
 };
 
 // Scripts of what the user does, from the home layout: Knotenx lies at (10, 10), 50 x 51.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "board/Board.h"
 #include "cases/MenuTree.h"
 #include "support/BoardState.h"
@@ -24,7 +24,7 @@ class FlipTest : public ::testing::Test {
   }
 
   testing::FakeClock clock;
-  app::Application board{clock};
+  app::Session board{clock};
 };
 
 TEST_F(FlipTest, RightOrMiddlePressTurnsTheEdgeAndASecondTurnsItBack) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "support/FakeClock.h"
 #include "support/InputScript.h"
 
@@ -26,7 +26,7 @@ class HintTest : public ::testing::Test {
   }
 
   testing::FakeClock clock;
-  app::Application board{clock};
+  app::Session board{clock};
 };
 
 TEST_F(HintTest, RestingOnAnEdgeOpensItsHintBelowThePointerForTwoAndAHalfSeconds) {

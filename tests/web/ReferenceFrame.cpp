@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "app/Session.h"
 #include "support/FakeClock.h"
 
 namespace {
@@ -48,10 +48,10 @@ Key keyNamed(const std::string& name) {
   if (name == "escape") return Key::Escape;
   if (name == "control") return Key::Control;
   if (name == "other") return Key::Other;
-  if (name == "z") return Key::Z;
-  if (name == "y") return Key::Y;
-  if (name == "c") return Key::C;
-  if (name == "v") return Key::V;
+  if (name == "z") return Key::carrying(U'z');
+  if (name == "y") return Key::carrying(U'y');
+  if (name == "c") return Key::carrying(U'c');
+  if (name == "v") return Key::carrying(U'v');
   fail("no key " + name);
 }
 
@@ -62,7 +62,7 @@ PointerArea areaNamed(const std::string& name) {
   fail("no area " + name);
 }
 
-void play(avl::app::Application& board, const std::string& line) {
+void play(avl::app::Session& board, const std::string& line) {
   std::istringstream words(line);
   std::string verb;
   words >> verb;
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   if (!(scale > 0)) fail("the scale must be above 0");
 
   const avl::testing::FakeClock clock;
-  avl::app::Application board(clock);
+  avl::app::Session board(clock);
   board.setScale(scale);
   board.resizeClient(width, height);
   for (std::string line; std::getline(std::cin, line);) play(board, line);

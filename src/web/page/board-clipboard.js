@@ -6,7 +6,7 @@
 // paste event, whose plain text the board lays out if it holds a code. Where the browser
 // refuses, the status area says so.
 
-import { ClipboardRequest } from './abi-codes.js';
+import { HostRequest } from './abi-codes.js';
 
 // How long a paste event may take to follow its key before the clipboard is asked directly.
 const pasteWaitMs = 300;
@@ -35,9 +35,9 @@ export class BoardClipboard {
   // browser's own action, which brings the paste event.
   serve() {
     const request = this.board.clipboardRequest();
-    if (request === ClipboardRequest.copy) {
+    if (request === HostRequest.copy) {
       this.copyBoard();
-    } else if (request === ClipboardRequest.paste) {
+    } else if (request === HostRequest.paste) {
       this.awaitPaste();
       return true;
     }

@@ -191,7 +191,7 @@ export class Board {
     return this.module.UTF8ToString(this.module._avl_message());
   }
 
-  // What the keys asked of the clipboard since the last call: a ClipboardRequest code.
+  // What the keys asked of the clipboard since the last call: a HostRequest code.
   clipboardRequest() {
     return this.module._avl_clipboard_request();
   }
