@@ -3,6 +3,7 @@
 #include "app/Check.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <ostream>
 
@@ -47,6 +48,13 @@ std::string shownBack(std::string_view text) {
 }
 
 enum class Outcome { Correct = 0, Fault = 1, BadInput = 2 };
+
+// A line of --check - that holds no input: a blank one, or a comment, which starts with "#". A
+// link's fragment as the page's address shows it ("#avl1.…") is a layout code all the same.
+bool isNoInput(std::string_view line) {
+  const std::string_view text = trimmed(line);
+  return text.empty() || (text.front() == '#' && !looksLikeCode(text.substr(1)));
+}
 
 Outcome checkOne(std::string_view text, bool json, TForm1& board, std::ostream& out) {
   const ReadCheckInput read = readCheckInput(text, board);
@@ -101,26 +109,44 @@ ReadCheckInput readCheckInput(std::string_view text, TForm1& board) {
 int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& out,
              std::ostream& err) {
   TForm1 board;
-  Outcome worst = Outcome::Correct;
-  const auto take = [&](Outcome outcome) { worst = std::max(worst, outcome); };
   if (input != "-") {
-    take(checkOne(input, json, board, out));
-  } else {
-    std::string line;
-    bool any = false;
-    while (std::getline(in, line)) {
-      any = true;
-      take(checkOne(line, json, board, out));
+    const Outcome outcome = checkOne(input, json, board, out);
+    out.flush();
+    return static_cast<int>(outcome);
+  }
+  std::array<std::size_t, 3> given{};  // verdicts by outcome
+  std::size_t skipped = 0;
+  Outcome worst = Outcome::Correct;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (isNoInput(line)) {
+      ++skipped;
+      continue;
     }
-    if (!any) {
-      err << text::fill(text::trCommandLine("{0}: --check - las keine Eingabe: einen Fall oder "
-                                            "einen Layout-Code je Zeile"),
-                        {kProgramName})
-          << '\n';
-      return static_cast<int>(Outcome::BadInput);
-    }
+    const Outcome outcome = checkOne(line, json, board, out);
+    ++given[static_cast<std::size_t>(outcome)];
+    worst = std::max(worst, outcome);
   }
   out.flush();
+  const auto count = [&](Outcome outcome) {
+    return std::to_string(given[static_cast<std::size_t>(outcome)]);
+  };
+  const std::size_t verdicts = given[0] + given[1] + given[2];
+  if (verdicts == 0) {
+    err << fill(text::trCommandLine(
+                    "{0}: --check - las keine Eingabe: einen Fall oder einen Layout-Code "
+                    "je Zeile"),
+                {kProgramName})
+        << '\n';
+    return static_cast<int>(Outcome::BadInput);
+  }
+  // Beside the verdicts, which keep standard output to one a line: how many there were.
+  err << fill(text::trCommandLine(
+                  "{0}: --check -: Urteile: {1}, davon richtig: {2}, mit Fehler: {3}, "
+                  "nicht lesbar: {4}; übersprungene Zeilen: {5}"),
+              {kProgramName, std::to_string(verdicts), count(Outcome::Correct),
+               count(Outcome::Fault), count(Outcome::BadInput), std::to_string(skipped)})
+      << '\n';
   return static_cast<int>(worst);
 }
 

@@ -40,8 +40,10 @@ struct ReadCheckInput {
 ReadCheckInput readCheckInput(std::string_view text, TForm1& board);
 
 // --check INPUT, or --check - for one input per line of `in`: one verdict per line on `out`, as
-// text or as JSON. The exit code: 0 when every verdict is correct, 1 when one finds a fault, 2
-// when an input cannot be read (or `in` holds none).
+// text or as JSON. Standard input may hold blank lines and comments (lines that start with "#"),
+// which are skipped; at its end `err` says how many verdicts there were, and of which outcome.
+// The exit code: 0 when every verdict is correct, 1 when one finds a fault, 2 when an input
+// cannot be read (the other lines are judged all the same) or `in` holds none.
 int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& out,
              std::ostream& err);
 

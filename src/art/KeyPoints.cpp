@@ -25,10 +25,22 @@ Spot stickLowerEnd(PictureId edge) {
 }
 
 Spot treeTip(PictureId tree) {
-  const detail::UprightTriangle& figure = detail::treeDesign(tree).triangle;
+  const TreeFigure figure = treeFigure(tree);
+  return {figure.apex.x, std::max(figure.apex.y, figure.within.top)};
+}
+
+TreeFigure treeFigure(PictureId tree) {
+  const detail::TreeDesign& design = detail::treeDesign(tree);
+  const detail::UprightTriangle& t = design.triangle;
   constexpr double kHundredth = 0.01;
-  const double top = std::max({0.0, figure.apexY * kHundredth, figure.clipTop * kHundredth});
-  return {figure.apexX * kHundredth, top};
+  const auto at = [&](int hundredths) { return hundredths * kHundredth; };
+  const Area within{std::max(0.0, at(t.clipLeft)), std::max(0.0, at(t.clipTop)),
+                    std::min(static_cast<double>(design.width), at(t.clipRight)),
+                    std::min({static_cast<double>(design.height), at(t.clipBottom), at(t.baseY)})};
+  return {{at(t.apexX), at(t.apexY)},
+          {at(t.baseLeftX), at(t.baseY)},
+          {at(t.baseRightX), at(t.baseY)},
+          within};
 }
 
 }  // namespace avl::art

@@ -46,4 +46,15 @@ Spot stickLowerEnd(PictureId edge);
 // picture's border or by its own cut.
 Spot treeTip(PictureId tree);
 
+// The figure of tree_h1 to tree_h4: the triangle from its apex down to its base corners, as far
+// as it lies within `within` (the picture's border and the figure's own cuts).
+struct TreeFigure {
+  Spot apex;
+  Spot baseLeft;
+  Spot baseRight;
+  Area within;
+};
+
+TreeFigure treeFigure(PictureId tree);
+
 }  // namespace avl::art

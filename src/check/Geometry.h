@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "board/Placement.h"
 
@@ -29,13 +30,21 @@ struct Area {
   Hundredths bottom = 0;
 };
 
-// How far a stick's end may lie from what it joins, horizontally and vertically, in board
-// pixels. In every case layout each end lies within 8 pixels of the box or tip it joins, and no
-// end comes within 96 pixels of any other; 16 takes a joint made by hand that is twice as rough
-// as the layouts' own and still leaves 80 pixels between a joint and the nearest piece it does
-// not join. A height label belongs to a node when its corner lies as near to the place beside
-// the node.
+// The joining rules, in board pixels, each measured as the larger of the horizontal and the
+// vertical distance. In every case layout each joint lies within 8 pixels, and no stick end or
+// label comes within 96 pixels of a piece it does not join, by these same rules; they take a
+// joint made by hand that is rough, as a finger's drag on a touch screen is, and still keep
+// every joint that is not meant out.
+//
+// A stick's end joins a node when it lies within kTolerance of the node's box (inside it
+// counts); its lower end joins a triangle when it lies within kTolerance of the triangle's tip,
+// or anywhere on the triangle's figure down to kSubtreeDepth below the tip: the triangle's upper
+// part, which in every triangle lies above its lettering (h-4's starts 29 pixels below its tip).
+// A height label belongs to the node it lies beside: its left side within kTolerance of the
+// node's right side, its top at most kTolerance above the node's top and its foot at most
+// kTolerance below the node's foot. Nearest wins.
 inline constexpr int kTolerance = 16;
+inline constexpr int kSubtreeDepth = 28;
 
 // An end that misses what it was meant to join by no more than this is told as nearly touching
 // it; beyond, the piece just lies loose. Half the distance to the nearest wrong joint.
@@ -55,9 +64,17 @@ Area frameOf(const board::Placement& node);
 // The tip of a triangle.
 Spot tipOf(const board::Placement& subtree);
 
-// Where a node's height label has its top-left corner: beside the box, at the node's Top and
-// 50 right of its Left.
-Spot labelPlaceOf(const board::Placement& node);
+// How far below its tip a spot lies on a triangle's figure; none where the spot is off the
+// figure.
+std::optional<Hundredths> depthOnFigure(Spot at, const board::Placement& subtree);
+
+// How far a stick's end lies from joining a node or a triangle: 0 inside a node's box or on a
+// triangle's upper part, else the distance to the box or to the tip. It joins within kTolerance.
+Hundredths reach(Spot end, const board::Placement& nodeOrSubtree);
+
+// Where a height label's top-left corner may lie to sit flush beside a node's right side: from
+// level with the node's top to level with its foot. It belongs to the node within kTolerance.
+Area labelPlaceOf(const board::Placement& node);
 Spot cornerOf(const board::Placement& label);
 
 // The larger of the horizontal and the vertical distance: 0 inside the area.

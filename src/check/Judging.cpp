@@ -197,6 +197,12 @@ bool Judge::edgesTouch() {
   for (const EdgeReading& edge : r_.edges) {
     if (edge.joins()) continue;
     const EdgeEnd& missing = edge.upper.touches ? edge.lower : edge.upper;
+    if (missing.tooDeep)
+      return fault(
+          VerdictKind::EdgeNotTouching, {edge.edge, *missing.nearest},
+          fill(tr("{0} reicht zu tief in {1}: {2} px unter seiner Spitze, erlaubt sind {3}"),
+               {name(edge.edge), name(*missing.nearest), number(missing.distance),
+                number(kSubtreeDepth)}));
     if (missing.nearest)
       return fault(VerdictKind::EdgeNotTouching, {edge.edge, *missing.nearest},
                    fill(tr("{0} berührt {1} nicht: {2} px entfernt, erlaubt sind {3}"),
@@ -221,6 +227,13 @@ bool Judge::twoParents() {
   for (const ControlId id : r_.workArea) {
     const std::vector<Link>& parents = r_.parentsOf(id);
     if (parents.size() < 2) continue;
+    // One node that reaches the piece twice is its one parent, with an edge too many.
+    for (auto first = parents.begin(); first != parents.end(); ++first)
+      for (auto second = first + 1; second != parents.end(); ++second)
+        if (first->piece == second->piece)
+          return fault(VerdictKind::TwoEdges, {first->edge, second->edge, first->piece, id},
+                       fill(tr("zwei Kanten von {0} zu {1}: eine ist zu viel"),
+                            {name(first->piece), name(id)}));
     std::vector<ControlId> named{id};
     std::vector<std::string> parentNames;
     for (const Link& link : parents) {
@@ -308,6 +321,33 @@ bool Judge::missingChild() {
   return false;
 }
 
+// Which of the tree's pieces keep the case's order: the pieces of one longest run of letterings
+// that the tree and the case have in common, in order. A copy outside it is the one that
+// breaks the tree, not a copy of the same lettering that stands where the case has it.
+std::vector<bool> inCommonOrder(const std::vector<ControlId>& tree,
+                                const std::vector<std::string_view>& wanted) {
+  const std::size_t n = tree.size();
+  const std::size_t m = wanted.size();
+  std::vector<std::vector<std::size_t>> longest(n + 1, std::vector<std::size_t>(m + 1, 0));
+  for (std::size_t i = 1; i <= n; ++i)
+    for (std::size_t j = 1; j <= m; ++j)
+      longest[i][j] = lettering(tree[i - 1]) == wanted[j - 1]
+                          ? longest[i - 1][j - 1] + 1
+                          : std::max(longest[i - 1][j], longest[i][j - 1]);
+  std::vector<bool> kept(n, false);
+  for (std::size_t i = n, j = m; i > 0 && j > 0;) {
+    if (lettering(tree[i - 1]) == wanted[j - 1]) {
+      kept[--i] = true;
+      --j;
+    } else if (longest[i - 1][j] >= longest[i][j - 1]) {
+      --i;
+    } else {
+      --j;
+    }
+  }
+  return kept;
+}
+
 bool Judge::casePieces() {
   if (!v_.chosen) return false;
   const CaseFacts& facts = factsOf(*v_.chosen);
@@ -315,23 +355,52 @@ bool Judge::casePieces() {
   for (const std::string_view text : facts.order) ++wanted[text];
   const std::vector<ControlId> tree = r_.inOrder(root());
   std::map<std::string_view, long> have;
-  for (const ControlId id : tree) {
-    const std::string_view text = lettering(id);
-    if (++have[text] <= wanted[text]) continue;
-    if (wanted[text] == 0)
+  for (const ControlId id : tree) ++have[lettering(id)];
+  const auto tooMany = [&](std::string_view text) { return have[text] > wanted[text]; };
+  const auto tooFew = [&](std::string_view text) { return have[text] < wanted[text]; };
+  // The case's own copy of a lettering, to name what is missing.
+  const auto caseCopy = [&](std::string_view text) {
+    for (const board::Placement& placement : v_.chosen->table)
+      if (lettering(placement.piece) == text) return placement.piece;
+    return v_.chosen->table.front().piece;
+  };
+
+  // A copy that stands where the case has a piece of another lettering, one the tree lacks: as
+  // many pieces as the case, and at the first place where they differ the tree's lettering is
+  // one too many and the case's one too few.
+  if (tree.size() == facts.order.size())
+    for (std::size_t at = 0; at < tree.size(); ++at) {
+      const std::string_view text = lettering(tree[at]);
+      const std::string_view belongs = facts.order[at];
+      if (text == belongs || !tooMany(text) || !tooFew(belongs)) continue;
+      return fault(VerdictKind::ExtraPiece, {tree[at]},
+                   fill(tr("{0} {1} steht an der Stelle von {2}, der im Baum fehlt"),
+                        {name(tree[at]), placeInTree(r_, tree[at]), name(caseCopy(belongs))}));
+    }
+
+  for (const ControlId id : tree)
+    if (wanted[lettering(id)] == 0)
       return fault(VerdictKind::ExtraPiece, {id},
                    fill(tr("{0} gehört nicht zu {1}"), {name(id), quoted(v_.chosen->caption)}));
-    return fault(VerdictKind::ExtraPiece, {id},
-                 fill(tr("{0} ist einmal zu viel im Baum: {1} hat nur {2} davon"),
-                      {name(id), quoted(v_.chosen->caption), std::to_string(wanted[text])}));
+
+  if (std::any_of(tree.begin(), tree.end(), [&](ControlId id) { return tooMany(lettering(id)); })) {
+    const std::vector<bool> kept = inCommonOrder(tree, facts.order);
+    for (std::size_t at = 0; at < tree.size(); ++at) {
+      const std::string_view text = lettering(tree[at]);
+      if (kept[at] || !tooMany(text)) continue;
+      return fault(VerdictKind::ExtraPiece, {tree[at]},
+                   fill(tr("{0} {1} ist einmal zu viel im Baum: {2} hat nur {3} davon"),
+                        {name(tree[at]), placeInTree(r_, tree[at]), quoted(v_.chosen->caption),
+                         std::to_string(wanted[text])}));
+    }
   }
+
   for (const board::Placement& placement : v_.chosen->table) {
     const ControlKind kind = kindOf(placement.piece);
     if (kind != ControlKind::Node && kind != ControlKind::Subtree) continue;
     const std::string_view text = lettering(placement.piece);
     // Named by one of the case's own copies that is not in the tree: the one to fetch.
-    if (have[text] >= wanted[text] ||
-        std::find(tree.begin(), tree.end(), placement.piece) != tree.end())
+    if (!tooFew(text) || std::find(tree.begin(), tree.end(), placement.piece) != tree.end())
       continue;
     return fault(VerdictKind::MissingPiece, {placement.piece},
                  fill(tr("{0} fehlt: in {1} gehört er zum Baum"),
@@ -456,6 +525,8 @@ std::string_view kindName(VerdictKind kind) {
       return "loose-piece";
     case VerdictKind::TwoParents:
       return "two-parents";
+    case VerdictKind::TwoEdges:
+      return "two-edges";
     case VerdictKind::TwoChildren:
       return "two-children";
     case VerdictKind::TwoLabels:

@@ -14,9 +14,10 @@
 
 // Judging the arrangement read: is it one AVL tree made of the chosen case's pieces, in their
 // order, balanced, and labelled with its heights? The first fault found is the verdict, in this
-// order: one tree (something laid out, every joint touching, no piece with two parents, no node
-// with two children on one side, nothing loose, one label a node, two children to every node,
-// the case's nodes and triangles and no others), the order, the balance, the labels.
+// order: one tree (something laid out, every joint touching, no piece with two parents or reached
+// twice by one node, no node with two children on one side, nothing loose, one label a node, two
+// children to every node, the case's nodes and triangles and no others), the order, the balance,
+// the labels.
 
 namespace avl::check {
 
@@ -25,7 +26,8 @@ enum class VerdictKind {
   Empty,            // nothing laid out in the work area
   EdgeNotTouching,  // an edge's end misses a piece by a little
   LoosePiece,       // a piece joined to nothing, or lying beside the tree
-  TwoParents,       // a piece below two edges
+  TwoParents,       // a piece below two edges from two nodes
+  TwoEdges,         // a piece below two edges from one node
   TwoChildren,      // a node with two children on one side
   TwoLabels,        // a node with two height labels
   MissingChild,     // a node without a left or a right child

@@ -26,7 +26,7 @@ std::string pieceName(const Reading& reading, ControlId id) {
     case ControlKind::Subtree:
       return fill(tr("Teilbaum {0}"), {lettering(id)});
     case ControlKind::HeightLabel:
-      return fill(tr("Höhenangabe {0}"), {lettering(id)});
+      return fill(tr("Höhe {0}"), {lettering(id)});
     case ControlKind::Edge:
       if (const EdgeReading* edge = reading.edge(id)) {
         if (edge->upper.touches)

@@ -12,9 +12,10 @@
 
 namespace avl::check {
 
-// "Knoten X", "Teilbaum h-3", "Höhenangabe h-2"; an edge by what its upper end touches ("die
-// Kante links unter X"), else by what its lower end touches ("die Kante über Teilbaum h-1"),
-// else by where it lies ("die Kante bei (400, 60)").
+// "Knoten X", "Teilbaum h-3", "Höhe h-2": as the board names the pieces, without a triangle's
+// colour. An edge by what its upper end touches ("die Kante links unter X"), else by what its
+// lower end touches ("die Kante über Teilbaum h-1"), else by where it lies ("die Kante bei
+// (400, 60)").
 std::string pieceName(const Reading& reading, ControlId id);
 
 // Where a node or triangle stands in the tree: "links unter Y", "rechts unter X", "an der

@@ -43,13 +43,18 @@ EdgeEnd contact(Spot at, const std::vector<const board::Placement*>& candidates,
   return end;
 }
 
-Hundredths toFrame(Spot at, const board::Placement& node) {
-  return distance(at, frameOf(node));
-}
-
-Hundredths toFrameOrTip(Spot at, const board::Placement& piece) {
-  return kindOf(piece.piece) == ControlKind::Node ? distance(at, frameOf(piece))
-                                                  : distance(at, tipOf(piece));
+// A lower end that joins nothing, on a triangle's figure: it reaches too deep into it.
+void tooDeep(EdgeEnd& end, const std::vector<const board::Placement*>& nodesAndSubtrees) {
+  if (end.touches) return;
+  for (const board::Placement* piece : nodesAndSubtrees) {
+    if (kindOf(piece->piece) != ControlKind::Subtree) continue;
+    if (const std::optional<Hundredths> depth = depthOnFigure(end.at, *piece)) {
+      end.nearest = piece->piece;
+      end.distance = pixels(*depth);
+      end.tooDeep = true;
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -140,9 +145,10 @@ Reading readArrangement(std::span<const board::Placement> pieces) {
     EdgeReading edge{
         piece->piece,
         piece->orientation == board::Orientation::LeaningRight ? Side::Right : Side::Left,
-        contact(upperEnd(*piece), nodes, std::nullopt, toFrame),
+        contact(upperEnd(*piece), nodes, std::nullopt, reach),
         {}};
-    edge.lower = contact(lowerEnd(*piece), nodesAndSubtrees, edge.upper.touches, toFrameOrTip);
+    edge.lower = contact(lowerEnd(*piece), nodesAndSubtrees, edge.upper.touches, reach);
+    tooDeep(edge.lower, nodesAndSubtrees);
     if (edge.joins()) {
       const ControlId parent = *edge.upper.touches;
       const ControlId child = *edge.lower.touches;

@@ -22,16 +22,20 @@ using board::ControlId;
 enum class Side { Left, Right };
 
 // What one end of an edge touches: the piece it joins, if one lies within the tolerance, and the
-// nearest piece it could join, if one lies within reach of a near miss.
+// nearest piece it could join, if one lies within reach of a near miss. A lower end that joins
+// nothing but lies on a triangle's figure below its upper part has that triangle as its nearest,
+// and how far below its tip it lies.
 struct EdgeEnd {
   Spot at;
   std::optional<ControlId> touches;
   std::optional<ControlId> nearest;
-  double distance = 0;  // to the nearest, in board pixels
+  double distance = 0;  // to the nearest, in board pixels; below the tip when too deep
+  bool tooDeep = false;
 };
 
 // An edge in the work area: a leaning-left edge leads to a left child, a leaning-right one to a
-// right child. Its upper end joins a node's box; its lower end a node's box or a triangle's tip.
+// right child. Its upper end joins a node's box; its lower end a node's box or a triangle's tip
+// or upper part.
 struct EdgeReading {
   ControlId edge;
   Side side = Side::Left;

@@ -13,6 +13,7 @@
 #include "app/Check.h"
 #include "app/LayoutCode.h"
 #include "cases/Catalogue.h"
+#include "check/StudentLayouts.h"
 
 namespace avl::app {
 namespace {
@@ -119,14 +120,17 @@ INSTANTIATE_TEST_SUITE_P(Check, CheckOneInput, ::testing::ValuesIn(kOneInput),
 TEST(Check, StandardInputGivesOneVerdictALine) {
   const CheckRun run = check("-", false, "Fall 1\nFall 4.1\n\n  Fall 2 \r\nFall 9\nFall 3");
   EXPECT_EQ(run.exitCode, 2) << "an input it cannot read outweighs a fault";
+  // The blank line is no input: it gets no verdict.
   EXPECT_EQ(run.lines, (std::vector<std::string>{
                            "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
                            "Knoten X ist nicht ausgeglichen: links Höhe h-1, rechts Höhe h-3",
-                           "Leere Eingabe: erwartet wird ein Fall oder ein Layout-Code",
                            "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
                            "„Fall 9“ ist weder ein Fall noch ein Layout-Code",
                            "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher",
                        }));
+  EXPECT_EQ(run.err,
+            "avl-board: --check -: verdicts: 5, of them correct: 3, with a fault: 1, unreadable: "
+            "1; lines skipped: 1\n");
   EXPECT_EQ(check("-", false, "Fall 1\nFall 2\nFall 3\n").exitCode, 0);
   EXPECT_EQ(check("-", false, "Fall 1\nFall 5\nFall 3\n").exitCode, 1);
   // Each line is laid out afresh: what the line before laid out does not linger.
@@ -139,6 +143,61 @@ TEST(Check, StandardInputWithoutALineIsBadInput) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.lines.empty());
   EXPECT_EQ(run.err, "avl-board: --check - read no input: give one case or layout code a line\n");
+  // Blank lines and comments alone are no input either.
+  const CheckRun nothingButComments = check("-", false, "# nothing yet\n\n   \n\t# later\n");
+  EXPECT_EQ(nothingButComments.exitCode, 2);
+  EXPECT_TRUE(nothingButComments.lines.empty());
+  EXPECT_EQ(nothingButComments.err, run.err);
+}
+
+// A grader's file: the students' codes with blank lines and comments between them, the way a
+// person writes one. Comments and blank lines are skipped; the exit code is 0 when every real
+// line is correct, and a line that cannot be read is bad input while the others are judged.
+std::string gradersFile(std::initializer_list<std::string_view> inputs) {
+  std::string file = "# Übung 3, Gruppe B\n\n";
+  int student = 0;
+  for (const std::string_view input : inputs) {
+    file += "# student " + std::to_string(++student) + "\n";
+    file += std::string(input) + "\n\n";
+  }
+  return file + "  # end of the file, followed by a blank line\n\n";
+}
+
+TEST(Check, StandardInputSkipsBlankLinesAndComments) {
+  using check::test::studentLayout;
+  const std::string_view joinedInside = studentLayout("stickEndInsideATriangle").code;
+  const std::string_view labelLower = studentLayout("labelBesideTheLowerHalf").code;
+  const std::string_view twoSticks = studentLayout("twoSticksFromOneNodeToOneTriangle").code;
+  const std::string_view misplaced = studentLayout("copyInThePlaceOfAnother").code;
+
+  const CheckRun right = check("-", false, gradersFile({joinedInside, labelLower, "Fall 2"}));
+  EXPECT_EQ(right.exitCode, 0);
+  EXPECT_EQ(right.lines, std::vector<std::string>(
+                             {"Richtig: ein AVL-Baum der Höhe h-1, eins niedriger als vorher",
+                              "Richtig: ein AVL-Baum der Höhe h-1, eins niedriger als vorher",
+                              "Richtig: ein AVL-Baum der Höhe h, so hoch wie vorher"}));
+  EXPECT_EQ(right.err,
+            "avl-board: --check -: verdicts: 3, of them correct: 3, with a fault: 0, unreadable: "
+            "0; lines skipped: 10\n");
+
+  const CheckRun faults =
+      check("-", false, gradersFile({joinedInside, twoSticks, misplaced, labelLower}));
+  EXPECT_EQ(faults.exitCode, 1);
+  EXPECT_EQ(faults.lines.size(), 4u);
+
+  // A code copied with the page address's "#" in front is a code, not a comment; a line that is
+  // neither a comment nor an input is bad input, and the lines after it are judged all the same.
+  const CheckRun unreadable =
+      check("-", true, gradersFile({"#" + std::string(labelLower), "Fall 1 and a half", "Fall 3"}));
+  EXPECT_EQ(unreadable.exitCode, 2);
+  ASSERT_EQ(unreadable.lines.size(), 3u);
+  EXPECT_NE(unreadable.lines[0].find("\"correct\":true"), std::string::npos) << unreadable.lines[0];
+  EXPECT_NE(unreadable.lines[1].find("\"kind\":\"bad-input\""), std::string::npos)
+      << unreadable.lines[1];
+  EXPECT_NE(unreadable.lines[2].find("\"correct\":true"), std::string::npos) << unreadable.lines[2];
+  EXPECT_EQ(unreadable.err,
+            "avl-board: --check -: verdicts: 3, of them correct: 2, with a fault: 0, unreadable: "
+            "1; lines skipped: 10\n");
 }
 
 TEST(Check, JsonGivesOneObjectALine) {

@@ -12,8 +12,11 @@
 #include <set>
 
 #include "CheckTestSupport.h"
+#include "StudentLayouts.h"
+#include "app/Check.h"
 #include "board/StoredDescription.h"
 #include "check/Pieces.h"
+#include "support/ScopedLanguage.h"
 #include "support/TestNames.h"
 
 namespace avl::check::test {
@@ -267,6 +270,15 @@ const Faulty kFaulty[] = {
      VerdictKind::EdgeNotTouching,
      {"holz4", "baumh_3_1"},
      "Die Kante rechts unter X berührt Teilbaum h-3 nicht: 20 px entfernt, erlaubt sind 16"},
+    // x's right triangle raised so far that holz4's lower end (800.5, 304.5) lies on its figure
+    // 28.5 below its tip (804.6, 276): below the triangle's upper part.
+    {"edgeTooDeepInATriangle",
+     "Fall 4.1",
+     moved(kFall411.solved, baumh_3_1, 0, -36),
+     VerdictKind::EdgeNotTouching,
+     {"holz4", "baumh_3_1"},
+     "Die Kante rechts unter X reicht zu tief in Teilbaum h-3: 29 px unter seiner Spitze, "
+     "erlaubt sind 28"},
     {"edgeLeadingNowhere",
      "Fall 1",
      moved(laidOut("Fall 1"), baumh_2_1, 90, 240),
@@ -322,13 +334,13 @@ const Faulty kFaulty[] = {
      with(laidOut("Fall 1"), {{Schrifth_2_4, 300, 500}}),
      VerdictKind::LoosePiece,
      {"Schrifth_2_4"},
-     "Höhenangabe h-2 liegt lose: eine Höhenangabe gehört rechts neben ihren Knoten"},
+     "Höhe h-2 liegt lose: eine Höhenangabe gehört rechts neben ihren Knoten"},
     {"twoLabels",
      "Fall 1",
      with(laidOut("Fall 1"), {{Schrifth_1_1, 555, 12}}),
      VerdictKind::TwoLabels,
      {"Knotenx", "Schrifth", "Schrifth_1_1"},
-     "Knoten X hat mehr als eine Höhenangabe: Höhenangabe h und Höhenangabe h-1"},
+     "Knoten X hat mehr als eine Höhenangabe: Höhe h und Höhe h-1"},
     {"missingChild",
      "Fall 1",
      without(laidOut("Fall 1"), {holz2, baumh_2_1}),
@@ -355,12 +367,34 @@ const Faulty kFaulty[] = {
      VerdictKind::ExtraPiece,
      {"baumh_2_1"},
      "Teilbaum h-2 gehört nicht zu „Fall 4“"},
+    // "Fall 2" against "Fall 1": its second "h-1" stands where "Fall 1" has "h-2".
     {"oneCopyTooMany",
      "Fall 1",
      laidOut("Fall 2"),
      VerdictKind::ExtraPiece,
      {"baumh_1_2"},
-     "Teilbaum h-1 ist einmal zu viel im Baum: „Fall 1“ hat nur 1 davon"},
+     "Teilbaum h-1 rechts unter X steht an der Stelle von Teilbaum h-2, der im Baum fehlt"},
+    // "Fall 1" with "h-4" where its right "h-2" belongs: a lettering the case does not have, in
+    // the place of one it lacks.
+    {"foreignCopyInThePlaceOfAnother",
+     "Fall 1",
+     with(without(laidOut("Fall 1"), {baumh_2_1}), {{baumh_4_1, 620, 155}}),
+     VerdictKind::ExtraPiece,
+     {"baumh_4_1"},
+     "Teilbaum h-4 rechts unter X steht an der Stelle von Teilbaum h-2, der im Baum fehlt"},
+    // Against "Fall 4.2" (h-2 Y h-2 X h-3), x holds "h-3" on both sides: the right one stands
+    // where the case has its "h-3", so the left one is too many, though it comes first.
+    {"copyTooManyOutOfOrder",
+     "Fall 4.2",
+     {{Knotenx, 500, 10},
+      {Schrifth, 550, 10},
+      {holz1, 400, 60, L},
+      {baumh_3_2, 368, 153},
+      {holz2, 550, 60, R},
+      {baumh_3_1, 620, 160}},
+     VerdictKind::ExtraPiece,
+     {"baumh_3_2"},
+     "Teilbaum h-3 links unter X ist einmal zu viel im Baum: „Fall 4.2“ hat nur 1 davon"},
     // x's left triangle and y's right one exchanged.
     {"subtreeOnTheWrongSide",
      "Fall 5.1",
@@ -473,6 +507,90 @@ TEST_P(FaultyArrangement, TradingTwoCopiesGivesTheSameVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FaultyArrangement, ::testing::ValuesIn(kFaulty),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The layouts a student makes by hand, judged from their codes as --check judges them, each
+// with the verdict a person gives: joined where the pieces are seen joined, and naming the piece
+// that is actually wrong.
+struct PersonsVerdict {
+  const char* layout;
+  VerdictKind kind;
+  std::vector<const char*> named;
+  const char* message;
+};
+
+void PrintTo(const PersonsVerdict& v, std::ostream* os) {
+  *os << v.layout;
+}
+
+const PersonsVerdict kPersonsVerdicts[] = {
+    {"stickEndInsideATriangle",
+     VerdictKind::Correct,
+     {},
+     "Richtig: ein AVL-Baum der Höhe h-1, eins niedriger als vorher"},
+    {"labelBesideTheLowerHalf",
+     VerdictKind::Correct,
+     {},
+     "Richtig: ein AVL-Baum der Höhe h-1, eins niedriger als vorher"},
+    {"twoSticksFromOneNodeToOneTriangle",
+     VerdictKind::TwoEdges,
+     {"holz4", "holz5", "Knotenx", "baumh_3_1"},
+     "Zwei Kanten von Knoten X zu Teilbaum h-3: eine ist zu viel"},
+    // The copy of "h-4" that stands where "h-3" belongs, not the one in its own place.
+    {"copyInThePlaceOfAnother",
+     VerdictKind::ExtraPiece,
+     {"baumh_4_2"},
+     "Teilbaum h-4 links unter X steht an der Stelle von Teilbaum h-3, der im Baum fehlt"},
+};
+
+class StudentLayoutJudged : public ::testing::TestWithParam<PersonsVerdict> {};
+
+TEST_P(StudentLayoutJudged, ItsCodeIsItsPlacementsAndItIsJudgedAsAPersonSeesIt) {
+  const PersonsVerdict& expected = GetParam();
+  const StudentLayout& layout = studentLayout(expected.layout);
+  const cases::Case& chosen = caseCaptioned(layout.caption);
+  EXPECT_EQ(codeOfPlacements(&chosen, layout.placed), layout.code);
+
+  app::TForm1 board;
+  const app::ReadCheckInput read = app::readCheckInput(layout.code, board);
+  ASSERT_TRUE(read.input) << read.problem;
+  EXPECT_EQ(read.input->chosen, &chosen);
+  const Verdict verdict = judge(read.input->arrangement, read.input->chosen);
+  EXPECT_EQ(kindName(verdict.kind), kindName(expected.kind)) << verdict.message;
+  EXPECT_EQ(verdict.message, expected.message);
+  EXPECT_EQ(namesOf(verdict.pieces),
+            std::vector<std::string>(expected.named.begin(), expected.named.end()));
+  // The same from the placements themselves, with copies traded.
+  EXPECT_EQ(judge(layout.placed, &chosen).message, expected.message);
+  for (const auto& [a, b] : copyPairs()) {
+    SCOPED_TRACE(std::string(nameOf(a)) + " and " + std::string(nameOf(b)));
+    EXPECT_EQ(judge(swapped(layout.placed, a, b), &chosen).message, expected.message);
+  }
+}
+
+// The new verdicts in English name the pieces as the English board does.
+TEST(StudentLayoutJudgedInEnglish, NamesThePiecesAsTheBoardDoes) {
+  const testing::ScopedLanguage english(text::Language::English);
+  const auto verdictOf = [](std::string_view name) {
+    const StudentLayout& layout = studentLayout(name);
+    return judge(layout.placed, &caseCaptioned(layout.caption)).message;
+  };
+  EXPECT_EQ(verdictOf("twoSticksFromOneNodeToOneTriangle"),
+            "Two edges from Node X to Subtree h-3: one is too many");
+  EXPECT_EQ(verdictOf("copyInThePlaceOfAnother"),
+            "Subtree h-4 below left of X stands in the place of Subtree h-3, which is missing from "
+            "the tree");
+  EXPECT_EQ(verdictOf("stickEndInsideATriangle"),
+            "Correct: an AVL tree of height h-1, one lower than before");
+}
+
+TEST(StudentLayoutTable, JudgesEveryLayoutOnce) {
+  ASSERT_EQ(std::size(kPersonsVerdicts), studentLayouts().size());
+  for (std::size_t i = 0; i < studentLayouts().size(); ++i)
+    EXPECT_STREQ(kPersonsVerdicts[i].layout, studentLayouts()[i].name);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, StudentLayoutJudged, ::testing::ValuesIn(kPersonsVerdicts),
+                         [](const auto& param) { return std::string(param.param.layout); });
 
 TEST(CopiesTraded, EveryGoldenSolutionStaysCorrect) {
   ASSERT_GE(copyPairs().size(), 10u);

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Each piece's reading, for its accessible description: where it stands in the tree, which node
-// a label belongs to, what an edge joins, and what is loose or on the palette.
+// a label belongs to, what an edge joins, and what is loose or on the palette; and each piece's
+// name in the check's messages, the board's own.
 
 #include <gtest/gtest.h>
 
 #include "CheckTestSupport.h"
+#include "app/PieceAccess.h"
+#include "app/Unit1.h"
+#include "board/StoredDescription.h"
+#include "check/Names.h"
 #include "check/PieceReading.h"
+#include "support/ScopedLanguage.h"
 
 namespace avl::check::test {
 namespace {
@@ -14,6 +20,7 @@ namespace {
 constexpr auto L = board::Orientation::LeaningLeft;
 constexpr auto R = board::Orientation::LeaningRight;
 using enum board::ControlId;
+using board::ControlKind;
 
 struct Expected {
   ControlId piece;
@@ -67,6 +74,39 @@ TEST(PieceReading, TellsBothParentsAndASecondTree) {
   EXPECT_EQ(pieceReading(reading, Knoteny), "Wurzel");
   EXPECT_EQ(pieceReading(reading, Knotenx), "Wurzel eines weiteren Baums");
   EXPECT_EQ(pieceReading(reading, holz1), "in der Ablage");
+}
+
+// The check's messages name a node, a triangle and a height label as the board names them to
+// assistive technology, in every language the board speaks; a triangle without the colour that
+// the board's name adds.
+TEST(PieceNames, AreTheBoardsNamesInEveryLanguage) {
+  const app::TForm1 form;
+  const Reading reading = readArrangement(Arrangement{});
+  for (const text::Language language : text::Language::all()) {
+    const testing::ScopedLanguage speaking(language);
+    SCOPED_TRACE(language.code());
+    std::size_t named = 0;
+    for (const board::StoredControl& stored : board::storedControls()) {
+      const std::string onTheBoard = app::accessOf(form, stored.id, 900, 680).name;
+      switch (stored.kind) {
+        case ControlKind::Node:
+        case ControlKind::HeightLabel:
+          EXPECT_EQ(pieceName(reading, stored.id), onTheBoard);
+          ++named;
+          break;
+        case ControlKind::Subtree:
+          EXPECT_EQ(pieceName(reading, stored.id) + ", ",
+                    onTheBoard.substr(0, onTheBoard.rfind(", ") + 2));
+          ++named;
+          break;
+        case ControlKind::Edge:
+        case ControlKind::Template:
+        case ControlKind::Divider:
+          break;
+      }
+    }
+    EXPECT_EQ(named, 20u);
+  }
 }
 
 }  // namespace

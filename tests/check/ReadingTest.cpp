@@ -116,8 +116,9 @@ TEST(CaseLayoutReadingTable, NamesEveryCaseOnce) {
 }
 
 // Over all seventeen layouts, every end lies within 8 pixels of what it joins, and no end of an
-// edge, and no label's corner, comes within 96 pixels of a piece it does not join. The tolerance
-// lies well between.
+// edge, and no label's corner, comes within 96 pixels of a piece it does not join, measured as
+// the joining rules measure: to a node's box, to a triangle's tip or upper part, to the places
+// beside a node. The tolerance lies well between.
 TEST(JointDistances, EveryJointIsCloseAndEveryWrongJointFar) {
   double farthestJoint = 0;
   double nearestWrong = 1e9;
@@ -132,13 +133,10 @@ TEST(JointDistances, EveryJointIsCloseAndEveryWrongJointFar) {
       for (const ControlId other : reading.workArea) {
         const ControlKind kind = kindOf(other);
         if (kind == ControlKind::Node && other != *edge.upper.touches)
-          nearestWrong =
-              std::min(nearestWrong, pixels(distance(edge.upper.at, frameOf(at(other)))));
-        if (kind == ControlKind::Node && other != *edge.lower.touches)
-          nearestWrong =
-              std::min(nearestWrong, pixels(distance(edge.lower.at, frameOf(at(other)))));
-        if (kind == ControlKind::Subtree && other != *edge.lower.touches)
-          nearestWrong = std::min(nearestWrong, pixels(distance(edge.lower.at, tipOf(at(other)))));
+          nearestWrong = std::min(nearestWrong, pixels(reach(edge.upper.at, at(other))));
+        if ((kind == ControlKind::Node || kind == ControlKind::Subtree) &&
+            other != *edge.lower.touches)
+          nearestWrong = std::min(nearestWrong, pixels(reach(edge.lower.at, at(other))));
       }
     }
     for (const ControlId label : reading.workArea) {
@@ -230,11 +228,13 @@ const Move kMoves[] = {
      {"holz2", "Knotenx"}},
     // The label "h" at (550, 10) is exactly at its place beside x: 16 to the right still counts.
     {"labelAcross", "Fall 1", "Schrifth", 16, 0, 1, 0, VerdictKind::LoosePiece, {"Schrifth"}},
+    // Beside the node's right side from level with its top to level with its foot: 28 high
+    // beside a node's picture 51 high, the label may lie 23 lower, and 16 more.
     {"labelDown",
      "Fall 4.1",
      "Schrifth_1_1",
      0,
-     16,
+     39,
      0,
      1,
      VerdictKind::LoosePiece,

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """avl-board --check as a whole program, with no display: the seventeen cases, one at a time and
 all on standard input, as text and as JSON read by Python's own JSON parser; the exit codes a
-script grades by; and input the check cannot read.
+script grades by; a grader's file with blank lines and comments; and input the check cannot
+read.
 
 Usage: check-command.py PROGRAM
 """
@@ -100,6 +101,19 @@ check(garbled["kind"] == "bad-input" and garbled["input"] == lines[-1], f"garble
 # Exit codes of standard input: every verdict correct, or a fault among them.
 check(run("--check", "-", stdin="Fall 1\nFall 2\n").returncode == 0, "stdin: all correct")
 check(run("--check", "-", stdin="Fall 1\nFall 4\n").returncode == 1, "stdin: one fault")
+# A grader's file with blank lines and comments: they are skipped, every real line is judged,
+# and standard error counts the verdicts while standard output keeps one a line.
+graders = "# Übung 3\n\nFall 1\n\n  # zweite Gruppe\nFall 2\r\n\nFall 3\n"
+for arguments in (["--check", "-"], ["--check", "-", "--json"]):
+    file = run(*arguments, stdin=graders)
+    check(file.returncode == 0, f"{arguments} with comments: exit code {file.returncode}")
+    check(len(file.stdout.decode().splitlines()) == 3, f"{arguments} with comments: three verdicts")
+    check(file.stderr == b"avl-board: --check -: verdicts: 3, of them correct: 3, with a fault: 0, "
+                         b"unreadable: 0; lines skipped: 5\n", f"{arguments}: {file.stderr!r}")
+unread = run("--check", "-", stdin=graders + "Fall 3.5\nFall 4\n")
+check(unread.returncode == 2 and len(unread.stdout.decode().splitlines()) == 5,
+      f"a line it cannot read among others: {unread.returncode} {unread.stdout!r}")
+
 # A wrong command line, and input that cannot be read, end with 2.
 for arguments, says in [(["--check"], "option '--check' needs a value"),
                         (["--json"], "--json is for --check"),
