@@ -28,6 +28,9 @@ struct MenuEntry {
   // A case command's placements, taken after the home layout; empty for "Grundstellung" and the
   // submenus.
   std::span<const board::Placement> layout = {};
+  // A case's solution, its single rotations in order; none for a case that is balanced as it
+  // stands or that its own pieces cannot finish.
+  std::span<const tables::RotationStep> solution = {};
 };
 
 inline constexpr std::string_view kMainMenuName = "MainMenu1";
@@ -44,31 +47,32 @@ inline constexpr std::array<MenuEntry, 22> kMainMenu1{{
     {"Balance12",        message("Fall 3"),        kCommand, "",          "Balance12Click", tables::kBalance12},
     {"Balance21",        message("Fall 4"),        kSubmenu, "",          ""},
     {"Fall41",           message("Fall 4"),        kCommand, "Balance21", "Fall41Click",    tables::kFall41},
-    {"Fall411",          message("Fall 4.1"),      kCommand, "Balance21", "Fall411Click",   tables::kFall411},
-    {"Fall421",          message("Fall 4.2"),      kCommand, "Balance21", "Fall421Click",   tables::kFall421},
+    {"Fall411",          message("Fall 4.1"),      kCommand, "Balance21", "Fall411Click",   tables::kFall411, tables::kFall411Solution},
+    {"Fall421",          message("Fall 4.2"),      kCommand, "Balance21", "Fall421Click",   tables::kFall421, tables::kFall421Solution},
     {"FAll431",          message("Fall 4.3"),      kSubmenu, "Balance21", ""},
     {"Fall432",          message("Fall 4.3"),      kCommand, "FAll431",   "Fall432Click",   tables::kFall432},
-    {"Fall4311",         message("Fall 4.3.1"),    kCommand, "FAll431",   "Fall4311Click",  tables::kFall4311},
-    {"Fall4321",         message("Fall 4.3.2"),    kCommand, "FAll431",   "Fall4321Click",  tables::kFall4321},
-    {"Fall4331",         message("Fall 4.3.3"),    kCommand, "FAll431",   "Fall4331Click",  tables::kFall4331},
+    {"Fall4311",         message("Fall 4.3.1"),    kCommand, "FAll431",   "Fall4311Click",  tables::kFall4311, tables::kFall4311Solution},
+    {"Fall4321",         message("Fall 4.3.2"),    kCommand, "FAll431",   "Fall4321Click",  tables::kFall4321, tables::kFall4321Solution},
+    {"Fall4331",         message("Fall 4.3.3"),    kCommand, "FAll431",   "Fall4331Click",  tables::kFall4331, tables::kFall4331Solution},
     {"Balance22",        message("Fall 5"),        kSubmenu, "",          ""},
     {"FAll51",           message("Fall 5"),        kCommand, "Balance22", "FAll51Click",    tables::kFAll51},
-    {"Fall511",          message("Fall 5.1"),      kCommand, "Balance22", "Fall511Click",   tables::kFall511},
-    {"Fall521",          message("Fall 5.2"),      kCommand, "Balance22", "Fall521Click",   tables::kFall521},
+    {"Fall511",          message("Fall 5.1"),      kCommand, "Balance22", "Fall511Click",   tables::kFall511, tables::kFall511Solution},
+    {"Fall521",          message("Fall 5.2"),      kCommand, "Balance22", "Fall521Click",   tables::kFall521, tables::kFall521Solution},
     {"Fall531",          message("Fall 5.3"),      kSubmenu, "Balance22", ""},
     {"Fall532",          message("Fall 5.3"),      kCommand, "Fall531",   "Fall532Click",   tables::kFall532},
-    {"Fall5311",         message("Fall 5.3.1"),    kCommand, "Fall531",   "Fall5311Click",  tables::kFall5311},
-    {"Fall5321",         message("Fall 5.3.2"),    kCommand, "Fall531",   "Fall5321Click",  tables::kFall5321},
-    {"Fall5331",         message("Fall 5.3.3"),    kCommand, "Fall531",   "Fall5331Click",  tables::kFall5331},
+    {"Fall5311",         message("Fall 5.3.1"),    kCommand, "Fall531",   "Fall5311Click",  tables::kFall5311, tables::kFall5311Solution},
+    {"Fall5321",         message("Fall 5.3.2"),    kCommand, "Fall531",   "Fall5321Click",  tables::kFall5321, tables::kFall5321Solution},
+    {"Fall5331",         message("Fall 5.3.3"),    kCommand, "Fall531",   "Fall5331Click",  tables::kFall5331, tables::kFall5331Solution},
 }};
 // clang-format on
 
-// A case command: its menu item, its caption, its handler's name and its table.
+// A case command: its menu item, its caption, its handler's name, its table and its solution.
 struct Case {
   std::string_view item;
   std::string_view caption;
   std::string_view onClick;
   std::span<const board::Placement> table;
+  std::span<const tables::RotationStep> solution;
 };
 
 namespace detail {
@@ -85,7 +89,7 @@ constexpr std::array<Case, countCases()> casesOfTheMenu() {
   std::size_t next = 0;
   for (const MenuEntry& entry : kMainMenu1)
     if (!entry.layout.empty())
-      cases[next++] = {entry.name, entry.caption, entry.onClick, entry.layout};
+      cases[next++] = {entry.name, entry.caption, entry.onClick, entry.layout, entry.solution};
   return cases;
 }
 
