@@ -60,6 +60,7 @@ bool SolutionShow::finished() const {
 }
 
 std::size_t SolutionShow::stepNow() const {
+  if (stepCount() == 0) return 0;
   if (finished()) return stepCount() - 1;
   const auto elapsed = std::max(Time{0}, clock_.now() - start_);
   return std::min(stepCount() - 1, static_cast<std::size_t>(elapsed / kStepTime));
