@@ -67,6 +67,7 @@ std::size_t SolutionShow::stepNow() const {
 }
 
 std::string SolutionShow::caption() const {
+  if (stepCount() == 0) return {};
   if (solved_->solution.empty()) return nothingToTurnCaption();
   const std::size_t step = stepNow();
   return stepCaption(step, stepCount(), solved_->solution[step]);

@@ -40,7 +40,8 @@ class SolutionShow {
   // How often a gliding show asks for a frame.
   static constexpr platform::Clock::Time kFrameTime{16};
 
-  // Starts now, from the arrangement `from`. The case must have a solution (lesson::canBeTask).
+  // Starts now, from the arrangement `from`. A case its own pieces cannot finish has no step: its
+  // show is over at once and leaves the pieces where they lie, with no caption.
   SolutionShow(const cases::Case& solved, const app::Arrangement& from,
                const platform::Clock& clock, Motion motion);
 

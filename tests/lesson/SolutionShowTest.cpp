@@ -165,6 +165,16 @@ TEST_F(Show, BringsABalancedCaseBackToItsOwnArrangement) {
   EXPECT_EQ(show.arrangementNow(), app::arrangementOfCase(fall3));
 }
 
+TEST_F(Show, OfACaseWithoutASolutionIsOverAtOnce) {
+  const SolutionShow show(caseCaptioned("Fall 4.3"), from, clock, Motion::Glide);
+  EXPECT_EQ(show.stepCount(), 0u);
+  EXPECT_TRUE(show.finished());
+  EXPECT_EQ(show.stepNow(), 0u);
+  EXPECT_EQ(show.caption(), "");
+  EXPECT_EQ(show.arrangementNow(), from);
+  EXPECT_EQ(show.nextDeadline(), std::nullopt);
+}
+
 TEST_F(Show, EndsAtItsLastArrangementAtOnceWhenCutShort) {
   SolutionShow show(fall4311, from, clock, Motion::Glide);
   at(100);
