@@ -55,7 +55,7 @@ void PrintTo(const Good& g, std::ostream* os) {
 }
 
 const Good kGood[] = {
-    {"theIssuesExample", "tasks=4.1,4.2,5.3.1;tries=3;mastery=80",
+    {"threeCasesWithTheirRules", "tasks=4.1,4.2,5.3.1;tries=3;mastery=80",
      "tasks=4.1,4.2,5.3.1;tries=3;mastery=80"},
     {"triesByDefault", "tasks=4.1", "tasks=4.1;tries=3"},
     {"keysInAnyOrder", "mastery=50;tries=9;tasks=5.2;title=Rotationen",
@@ -87,7 +87,7 @@ TEST_P(GoodLesson, IsReadAndWrittenCanonically) {
 INSTANTIATE_TEST_SUITE_P(Lessons, GoodLesson, ::testing::ValuesIn(kGood),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(LessonText, TheIssuesExampleHoldsThreeCasesThreeTriesAndMastery80) {
+TEST(LessonText, ThreeCasesWithThreeTriesAndMastery80AreReadAsWritten) {
   const Lesson lesson = read("tasks=4.1,4.2,5.3.1;tries=3;mastery=80");
   EXPECT_EQ(captionsOf(lesson), (std::vector<std::string>{"Fall 4.1", "Fall 4.2", "Fall 5.3.1"}));
   EXPECT_EQ(lesson.tries, 3);
