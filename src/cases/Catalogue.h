@@ -32,6 +32,9 @@ struct MenuEntry {
   // A case command's number in layout codes, links and saved work: given once and never changed
   // or given again, whatever place the case takes in the menu. 0 for an item that is no case.
   int codeId = 0;
+  // A case's solution, its single rotations in order; none for a case that is balanced as it
+  // stands or that its own pieces cannot finish.
+  std::span<const tables::RotationStep> solution = {};
 };
 
 inline constexpr std::string_view kMainMenuName = "MainMenu1";
@@ -42,40 +45,41 @@ using text::message;
 
 // clang-format off
 inline constexpr auto kMainMenu1 = std::to_array<MenuEntry>({
-    // name             caption                   kind      parent       onClick                  layout              codeId
+    // name             caption                   kind      parent       onClick                  layout              codeId solution
     {"MI_Grundstellung", message("Grundstellung"), kCommand, "",          "MI_GrundstellungClick"},
     {"Balance01",        message("Fall 1"),        kCommand, "",          "Balance01Click",        tables::kBalance01, 1},
     {"Balance11",        message("Fall 2"),        kCommand, "",          "Balance11Click",        tables::kBalance11, 2},
     {"Balance12",        message("Fall 3"),        kCommand, "",          "Balance12Click",        tables::kBalance12, 3},
     {"Balance21",        message("Fall 4"),        kSubmenu, "",          ""},
     {"Fall41",           message("Fall 4"),        kCommand, "Balance21", "Fall41Click",           tables::kFall41,    4},
-    {"Fall411",          message("Fall 4.1"),      kCommand, "Balance21", "Fall411Click",          tables::kFall411,   5},
-    {"Fall421",          message("Fall 4.2"),      kCommand, "Balance21", "Fall421Click",          tables::kFall421,   6},
+    {"Fall411",          message("Fall 4.1"),      kCommand, "Balance21", "Fall411Click",          tables::kFall411,   5,  tables::kFall411Solution},
+    {"Fall421",          message("Fall 4.2"),      kCommand, "Balance21", "Fall421Click",          tables::kFall421,   6,  tables::kFall421Solution},
     {"FAll431",          message("Fall 4.3"),      kSubmenu, "Balance21", ""},
     {"Fall432",          message("Fall 4.3"),      kCommand, "FAll431",   "Fall432Click",          tables::kFall432,   7},
-    {"Fall4311",         message("Fall 4.3.1"),    kCommand, "FAll431",   "Fall4311Click",         tables::kFall4311,  8},
-    {"Fall4321",         message("Fall 4.3.2"),    kCommand, "FAll431",   "Fall4321Click",         tables::kFall4321,  9},
-    {"Fall4331",         message("Fall 4.3.3"),    kCommand, "FAll431",   "Fall4331Click",         tables::kFall4331,  10},
+    {"Fall4311",         message("Fall 4.3.1"),    kCommand, "FAll431",   "Fall4311Click",         tables::kFall4311,  8,  tables::kFall4311Solution},
+    {"Fall4321",         message("Fall 4.3.2"),    kCommand, "FAll431",   "Fall4321Click",         tables::kFall4321,  9,  tables::kFall4321Solution},
+    {"Fall4331",         message("Fall 4.3.3"),    kCommand, "FAll431",   "Fall4331Click",         tables::kFall4331,  10, tables::kFall4331Solution},
     {"Balance22",        message("Fall 5"),        kSubmenu, "",          ""},
     {"FAll51",           message("Fall 5"),        kCommand, "Balance22", "FAll51Click",           tables::kFAll51,    11},
-    {"Fall511",          message("Fall 5.1"),      kCommand, "Balance22", "Fall511Click",          tables::kFall511,   12},
-    {"Fall521",          message("Fall 5.2"),      kCommand, "Balance22", "Fall521Click",          tables::kFall521,   13},
+    {"Fall511",          message("Fall 5.1"),      kCommand, "Balance22", "Fall511Click",          tables::kFall511,   12, tables::kFall511Solution},
+    {"Fall521",          message("Fall 5.2"),      kCommand, "Balance22", "Fall521Click",          tables::kFall521,   13, tables::kFall521Solution},
     {"Fall531",          message("Fall 5.3"),      kSubmenu, "Balance22", ""},
     {"Fall532",          message("Fall 5.3"),      kCommand, "Fall531",   "Fall532Click",          tables::kFall532,   14},
-    {"Fall5311",         message("Fall 5.3.1"),    kCommand, "Fall531",   "Fall5311Click",         tables::kFall5311,  15},
-    {"Fall5321",         message("Fall 5.3.2"),    kCommand, "Fall531",   "Fall5321Click",         tables::kFall5321,  16},
-    {"Fall5331",         message("Fall 5.3.3"),    kCommand, "Fall531",   "Fall5331Click",         tables::kFall5331,  17},
+    {"Fall5311",         message("Fall 5.3.1"),    kCommand, "Fall531",   "Fall5311Click",         tables::kFall5311,  15, tables::kFall5311Solution},
+    {"Fall5321",         message("Fall 5.3.2"),    kCommand, "Fall531",   "Fall5321Click",         tables::kFall5321,  16, tables::kFall5321Solution},
+    {"Fall5331",         message("Fall 5.3.3"),    kCommand, "Fall531",   "Fall5331Click",         tables::kFall5331,  17, tables::kFall5331Solution},
 });
 // clang-format on
 
-// A case command: its menu item, its caption, its handler's name, its table and its number in
-// layout codes.
+// A case command: its menu item, its caption, its handler's name, its table, its number in
+// layout codes and its solution.
 struct Case {
   std::string_view item;
   std::string_view caption;
   std::string_view onClick;
   std::span<const board::Placement> table;
   int codeId = 0;
+  std::span<const tables::RotationStep> solution;
 };
 
 namespace detail {
@@ -92,7 +96,8 @@ constexpr std::array<Case, countCases()> casesOfTheMenu() {
   std::size_t next = 0;
   for (const MenuEntry& entry : kMainMenu1)
     if (!entry.layout.empty())
-      cases[next++] = {entry.name, entry.caption, entry.onClick, entry.layout, entry.codeId};
+      cases[next++] = {entry.name,   entry.caption, entry.onClick,
+                       entry.layout, entry.codeId,  entry.solution};
   return cases;
 }
 
