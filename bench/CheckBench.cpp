@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "app/Check.h"
-#include "app/Unit1.h"
+#include "app/CheckCommand.h"
+#include "app/TForm1.h"
 #include "check/Judging.h"
 #include "check/PieceReading.h"
 #include "check/VerdictJson.h"

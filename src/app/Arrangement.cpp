@@ -2,8 +2,9 @@
 
 #include "app/Arrangement.h"
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/Board.h"
+#include "board/StoredDescription.h"
 
 namespace avl::app {
 
@@ -83,6 +84,20 @@ void layOut(TForm1& form, const Arrangement& arrangement) {
       board::setOrientation(edge, wanted, *form.holz_links, *form.holz_rechts);
   }
   form.setChosenCase(arrangement.chosen);
+}
+
+std::vector<board::Placement> placementsOf(const TForm1& form) {
+  std::vector<board::Placement> pieces;
+  for (const board::StoredControl& stored : board::storedControls()) {
+    if (stored.kind == board::ControlKind::Template || stored.kind == board::ControlKind::Divider)
+      continue;
+    const platform::TControl& piece = board::control(form, stored.id);
+    board::Placement placement{stored.id, piece.Left(), piece.Top()};
+    if (stored.kind == board::ControlKind::Edge)
+      placement.orientation = board::orientationOf(piece);
+    pieces.push_back(placement);
+  }
+  return pieces;
 }
 
 }  // namespace avl::app

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "board/HomeLayout.h"
+#include "board/Placement.h"
 #include "cases/Catalogue.h"
 #include "platform/Geometry.h"
 
@@ -62,6 +64,11 @@ Arrangement arrangementOfCase(const cases::Case& chosen);
 
 // The board's arrangement as it is now.
 Arrangement arrangementOf(const TForm1& form);
+
+// The same arrangement as the placements of the 26 pieces, in stacking order: where each is and,
+// for an edge, which way it leans. The check reads an arrangement in this form, as it reads a
+// case's table.
+std::vector<board::Placement> placementsOf(const TForm1& form);
 
 // Puts the board into the arrangement. Only what differs is touched: a piece that already lies
 // where it should is neither moved nor repainted, one that moves goes there in one move, and an

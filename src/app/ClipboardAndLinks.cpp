@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/Snapshot.h"
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/BoardGeometry.h"
 
 namespace avl::app::clipboard {

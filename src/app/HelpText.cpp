@@ -101,11 +101,11 @@ std::string helpText() {
           "                       LANG): seine Sprache, wo das Brett sie spricht, Deutsch, wo\n"
           "                       keines gesetzt ist, und Englisch für jedes andere"),
       trCommandLine(
-          "  --layout CODE        öffnet das Fenster mit der Aufstellung eines Layout-Codes:\n"
+          "  --layout CODE        öffnet das Fenster mit der Anordnung eines Layout-Codes:\n"
           "                       dem Text, den Strg+C kopiert, oder dem Teil nach \"#\" eines\n"
           "                       Links auf die Webseite"),
       trCommandLine(
-          "  --export FALL        schreibt ein Bild einer Aufstellung und öffnet kein Fenster (es\n"
+          "  --export FALL        schreibt ein Bild einer Anordnung und öffnet kein Fenster (es\n"
           "                       braucht keinen Bildschirm); FALL ist ein Befehl, wie ihn das\n"
           "                       Menü in einer seiner Sprachen zeigt, etwa \"Fall 4.3.1\" oder\n"
           "                       \"Case 4.3.1\", oder ein Layout-Code"),
@@ -116,7 +116,7 @@ std::string helpText() {
       trCommandLine(
           "  --work-area          mit --export: nur den Arbeitsbereich rechts der Trennlinie"),
       trCommandLine(
-          "  --check EINGABE      beurteilt die Aufstellung und schreibt das Urteil, ohne Fenster\n"
+          "  --check EINGABE      beurteilt die Anordnung und schreibt das Urteil, ohne Fenster\n"
           "                       (es braucht keinen Bildschirm); EINGABE ist ein Fall, wie ihn\n"
           "                       das Menü zeigt, etwa \"Fall 4.1\", ein Layout-Code, oder -, um\n"
           "                       sie zeilenweise von der Standardeingabe zu lesen, ein Urteil je\n"

@@ -8,7 +8,7 @@
 #include "app/BoardView.h"
 #include "app/StatusArea.h"
 #include "app/StepRecorder.h"
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/Board.h"
 #include "board/StoredDescription.h"
 #include "interaction/Flip.h"

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 
 // TForm1's published part: the component fields and the handlers that the stored description
 // and the menu tree bind by name. Each entry's name is its member's identifier, written once, so
-// a name and its member cannot disagree; BindingChecks.cpp checks at build time that every name
+// a name and its member cannot disagree; BindingAsserts.cpp checks at build time that every name
 // the stored description and the menu tree use is published here with the right kind.
 namespace avl::app::published {
 

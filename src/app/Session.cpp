@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "board/Board.h"
 #include "check/Judging.h"
 #include "check/PieceReading.h"

@@ -16,7 +16,7 @@
 #include "app/PieceAccess.h"
 #include "app/StatusArea.h"
 #include "app/StepRecorder.h"
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "app/VerdictDisplay.h"
 #include "platform/Clock.h"
 #include "platform/FingerInput.h"

@@ -2,7 +2,7 @@
 
 #include "app/StepRecorder.h"
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 
 namespace avl::app {
 

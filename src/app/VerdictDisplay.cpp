@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include "app/Check.h"
-#include "app/Unit1.h"
+#include "app/CheckCommand.h"
+#include "app/TForm1.h"
 #include "board/Board.h"
 #include "board/BoardGeometry.h"
 

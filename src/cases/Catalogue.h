@@ -26,9 +26,9 @@ struct MenuEntry {
   MenuItemKind kind;
   std::string_view parent;   // the submenu that holds it; empty for an item on the bar
   std::string_view onClick;  // the form's handler for a command; empty for a submenu
-  // A case command's placements, taken after the home layout; empty for "Grundstellung" and the
-  // submenus.
-  std::span<const board::Placement> layout = {};
+  // A case command's table: its placements, taken after the home layout; empty for
+  // "Grundstellung" and the submenus.
+  std::span<const board::Placement> table = {};
   // A case command's number in layout codes, links and saved work: given once and never changed
   // or given again, whatever place the case takes in the menu. 0 for an item that is no case.
   int codeId = 0;
@@ -45,7 +45,7 @@ using text::message;
 
 // clang-format off
 inline constexpr auto kMainMenu1 = std::to_array<MenuEntry>({
-    // name             caption                   kind      parent       onClick                  layout              codeId solution
+    // name             caption                   kind      parent       onClick                  table               codeId solution
     {"MI_Grundstellung", message("Grundstellung"), kCommand, "",          "MI_GrundstellungClick"},
     {"Balance01",        message("Fall 1"),        kCommand, "",          "Balance01Click",        tables::kBalance01, 1},
     {"Balance11",        message("Fall 2"),        kCommand, "",          "Balance11Click",        tables::kBalance11, 2},
@@ -87,7 +87,7 @@ namespace detail {
 constexpr std::size_t countCases() {
   std::size_t count = 0;
   for (const MenuEntry& entry : kMainMenu1)
-    if (!entry.layout.empty()) ++count;
+    if (!entry.table.empty()) ++count;
   return count;
 }
 
@@ -95,9 +95,9 @@ constexpr std::array<Case, countCases()> casesOfTheMenu() {
   std::array<Case, countCases()> cases{};
   std::size_t next = 0;
   for (const MenuEntry& entry : kMainMenu1)
-    if (!entry.layout.empty())
-      cases[next++] = {entry.name,   entry.caption, entry.onClick,
-                       entry.layout, entry.codeId,  entry.solution};
+    if (!entry.table.empty())
+      cases[next++] = {entry.name,  entry.caption, entry.onClick,
+                       entry.table, entry.codeId,  entry.solution};
   return cases;
 }
 

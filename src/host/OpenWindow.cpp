@@ -10,7 +10,7 @@
 
 #include "app/Session.h"
 #include "host/DesktopIdentity.h"
-#include "host/DisplayCheck.h"
+#include "host/DisplayProbe.h"
 #include "host/MainWindow.h"
 #include "host/ToolkitOptions.h"
 #include "platform/Clock.h"
@@ -25,9 +25,9 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
   int argc = static_cast<int>(argv.size());
   argv.push_back(nullptr);
 
-  DisplayCheck displayCheck(displayArgument(options.toolkitArguments));
+  DisplayProbe displayProbe(displayArgument(options.toolkitArguments));
   QApplication qt(argc, argv.data());
-  displayCheck.connected();
+  displayProbe.connected();
   identifyAsDesktopApplication();
 
   const platform::SteadyClock clock;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/HelpText.h"
 #include "host/Export.h"
@@ -43,7 +43,7 @@ int runProgram(std::span<const std::string> arguments,
     case app::Options::Action::Export:
       return exportLayout(options);
     case app::Options::Action::Check:
-      return app::runCheck(options.checkInput, options.json, std::cin, std::cout, std::cerr);
+      return app::runCheckCommand(options.checkInput, options.json, std::cin, std::cout, std::cerr);
     case app::Options::Action::OpenWindow:
       break;
   }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/BoardGeometry.h"
 
 namespace avl::app {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "app/Session.h"
 #include "board/Board.h"
 #include "check/Reading.h"

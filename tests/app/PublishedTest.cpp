@@ -3,7 +3,7 @@
 // TForm1's published part as the form binds it: every field holds the component of its name,
 // and every component of the form is held by a field, except the case commands and their
 // submenus, which the catalogue reaches by name. That the names exist and have the right kind
-// the build checks (app/BindingChecks.cpp).
+// the build checks (app/BindingAsserts.cpp).
 
 #include "app/Published.h"
 

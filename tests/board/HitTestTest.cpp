@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/Board.h"
 
 namespace avl::board {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "art/PictureId.h"
 #include "board/Board.h"
 #include "board/HomeLayout.h"

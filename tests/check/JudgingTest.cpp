@@ -13,7 +13,7 @@
 
 #include "CheckTestSupport.h"
 #include "StudentLayouts.h"
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "board/StoredDescription.h"
 #include "check/Pieces.h"
 #include "support/ScopedLanguage.h"

@@ -8,7 +8,7 @@
 
 #include "CheckTestSupport.h"
 #include "app/PieceAccess.h"
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/StoredDescription.h"
 #include "check/Names.h"
 #include "check/PieceReading.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "CheckTestSupport.h"
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "check/Geometry.h"
 #include "check/Pieces.h"
 #include "support/TestNames.h"

@@ -4,7 +4,7 @@
 
 #include "app/Arrangement.h"
 #include "app/LayoutCode.h"
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/Board.h"
 
 namespace avl::check::test {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "board/Board.h"
 #include "check/Judging.h"
 #include "checker/FrameCompare.h"

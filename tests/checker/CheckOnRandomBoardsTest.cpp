@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "app/Session.h"
 #include "check/CheckTestSupport.h"
 #include "check/Judging.h"

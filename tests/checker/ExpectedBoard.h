@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/ControlId.h"
 #include "board/StoredDescription.h"
 #include "checker/FixedProperties.h"

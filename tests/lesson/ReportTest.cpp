@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <random>
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "app/LayoutCode.h"
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "check/CheckTestSupport.h"
 #include "lesson/LessonRun.h"
 #include "lesson/Report.h"

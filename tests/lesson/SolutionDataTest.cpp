@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "board/Board.h"
 #include "board/BoardGeometry.h"
 #include "cases/Catalogue.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "app/Session.h"
 #include "check/CheckTestSupport.h"
 #include "lesson/LessonText.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 
 #include <cassert>
 #include <functional>
@@ -39,7 +39,7 @@ Event handler(TForm1& form, const Handler<Method> (&published)[N], std::string_v
   if (name.empty()) return {};
   for (const auto& [handlerName, method] : published)
     if (handlerName == name) return std::bind_front(method, &form);
-  assert(false && "the stored description names only published handlers (BindingChecks.cpp)");
+  assert(false && "the stored description names only published handlers (BindingAsserts.cpp)");
   return {};
 }
 
@@ -68,7 +68,7 @@ void TForm1::bindComponents() {
 void TForm1::bindHandlers() {
   const board::StoredForm& stored = board::storedForm();
   OnCreate = menuHandler(stored.onCreate);
-  assert(OnCreate && "the creation event names a published handler (BindingChecks.cpp)");
+  assert(OnCreate && "the creation event names a published handler (BindingAsserts.cpp)");
   OnDragOver =
       handler<platform::TDragOverEvent>(*this, published::kDragOverHandlers, stored.onDragOver);
   for (const board::StoredControl& control : board::storedControls()) {

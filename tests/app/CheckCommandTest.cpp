@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Arrangement.h"
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 #include "app/LayoutCode.h"
 #include "cases/Catalogue.h"
 #include "check/StudentLayouts.h"
@@ -29,7 +29,7 @@ CheckRun check(std::string_view input, bool json = false, const std::string& sta
   std::ostringstream out;
   std::ostringstream err;
   CheckRun run;
-  run.exitCode = runCheck(input, json, in, out, err);
+  run.exitCode = runCheckCommand(input, json, in, out, err);
   std::istringstream written(out.str());
   for (std::string line; std::getline(written, line);) run.lines.push_back(line);
   EXPECT_TRUE(out.str().empty() || out.str().back() == '\n') << "every line ends";

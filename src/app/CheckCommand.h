@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/Arrangement.h"
+#include "app/TForm1.h"
 #include "board/Placement.h"
 #include "cases/Catalogue.h"
 
@@ -16,9 +17,6 @@
 // it stands for, and prints the verdict, as text or as JSON, one line per input.
 
 namespace avl::app {
-
-// The 26 pieces as they lie on the form: where each is and, for an edge, which way it leans.
-std::vector<board::Placement> placementsOf(const TForm1& form);
 
 // What one input to --check stands for: an arrangement and the case it started from (none for
 // "Grundstellung").
@@ -44,7 +42,7 @@ ReadCheckInput readCheckInput(std::string_view text, TForm1& board);
 // which are skipped; at its end `err` says how many verdicts there were, and of which outcome.
 // The exit code: 0 when every verdict is correct, 1 when one finds a fault, 2 when an input
 // cannot be read (the other lines are judged all the same) or `in` holds none.
-int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& out,
-             std::ostream& err);
+int runCheckCommand(std::string_view input, bool json, std::istream& in, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace avl::app

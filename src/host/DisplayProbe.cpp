@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "host/DisplayCheck.h"
+#include "host/DisplayProbe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,16 +97,16 @@ void holdOrExplain(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-DisplayCheck::DisplayCheck(std::string_view displayArgument) {
+DisplayProbe::DisplayProbe(std::string_view displayArgument) {
   displayAsked() = std::string(displayArgument);
   previousHandler() = qInstallMessageHandler(holdOrExplain);
 }
 
-DisplayCheck::~DisplayCheck() {
+DisplayProbe::~DisplayProbe() {
   connected();
 }
 
-void DisplayCheck::connected() {
+void DisplayProbe::connected() {
   if (qInstallMessageHandler(previousHandler()) != holdOrExplain) return;
   for (const HeldMessage& message : held()) {
     const QMessageLogContext context(orNull(message.file), message.line, orNull(message.function),

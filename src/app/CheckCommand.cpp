@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Check.h"
+#include "app/CheckCommand.h"
 
 #include <algorithm>
 #include <array>
@@ -69,20 +69,6 @@ Outcome checkOne(std::string_view text, bool json, TForm1& board, std::ostream& 
 
 }  // namespace
 
-std::vector<board::Placement> placementsOf(const TForm1& form) {
-  std::vector<board::Placement> pieces;
-  for (const board::StoredControl& stored : board::storedControls()) {
-    if (stored.kind == board::ControlKind::Template || stored.kind == board::ControlKind::Divider)
-      continue;
-    const platform::TControl& piece = board::control(form, stored.id);
-    board::Placement placement{stored.id, piece.Left(), piece.Top()};
-    if (stored.kind == board::ControlKind::Edge)
-      placement.orientation = board::orientationOf(piece);
-    pieces.push_back(placement);
-  }
-  return pieces;
-}
-
 ReadCheckInput readCheckInput(std::string_view text, TForm1& board) {
   const std::string_view input = trimmed(text);
   if (input.empty())
@@ -106,8 +92,8 @@ ReadCheckInput readCheckInput(std::string_view text, TForm1& board) {
           fill(tr("„{0}“ ist weder ein Fall noch ein Layout-Code"), {shownBack(input)})};
 }
 
-int runCheck(std::string_view input, bool json, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+int runCheckCommand(std::string_view input, bool json, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
   TForm1 board;
   if (input != "-") {
     const Outcome outcome = checkOne(input, json, board, out);

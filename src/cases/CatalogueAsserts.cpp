@@ -17,7 +17,7 @@ constexpr std::string_view kHomeCommand = "MI_Grundstellung";
 constexpr bool everyCaseCommandHasALayout() {
   for (const MenuEntry& entry : kMainMenu1) {
     const bool caseCommand = entry.kind == MenuItemKind::Command && entry.name != kHomeCommand;
-    if (caseCommand == entry.layout.empty()) return false;
+    if (caseCommand == entry.table.empty()) return false;
   }
   return true;
 }
@@ -28,7 +28,7 @@ static_assert(everyCaseCommandHasALayout(),
 // given stays with its case, so no two cases share one.
 constexpr bool everyCaseHasItsOwnCodeId() {
   for (std::size_t i = 0; i < kMainMenu1.size(); ++i) {
-    const bool caseCommand = !kMainMenu1[i].layout.empty();
+    const bool caseCommand = !kMainMenu1[i].table.empty();
     if (caseCommand != (kMainMenu1[i].codeId > 0)) return false;
     for (std::size_t j = i + 1; j < kMainMenu1.size(); ++j)
       if (caseCommand && kMainMenu1[i].codeId == kMainMenu1[j].codeId) return false;

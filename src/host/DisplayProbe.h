@@ -10,13 +10,13 @@ namespace avl::host {
 // connect (no display, or a platform plugin that does not exist), the program says so in one
 // line on stderr and ends with exit code 1, instead of aborting with the toolkit's advice to
 // reinstall. Once connected, the held messages are passed on as they came.
-class DisplayCheck {
+class DisplayProbe {
  public:
   // `displayArgument`: the display named on the command line, if any.
-  explicit DisplayCheck(std::string_view displayArgument);
-  ~DisplayCheck();
-  DisplayCheck(const DisplayCheck&) = delete;
-  DisplayCheck& operator=(const DisplayCheck&) = delete;
+  explicit DisplayProbe(std::string_view displayArgument);
+  ~DisplayProbe();
+  DisplayProbe(const DisplayProbe&) = delete;
+  DisplayProbe& operator=(const DisplayProbe&) = delete;
 
   // The connection stands: pass on what was held back and stop watching.
   void connected();

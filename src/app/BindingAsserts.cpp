@@ -59,7 +59,7 @@ constexpr bool menuCommandsArePublished() {
     const bool command = entry.kind == cases::MenuItemKind::Command;
     const int published = countNamed(kNotifyHandlers, entry.onClick);
     if (!command ? !entry.onClick.empty()
-                 : (entry.onClick.empty() || published != (entry.layout.empty() ? 1 : 0)))
+                 : (entry.onClick.empty() || published != (entry.table.empty() ? 1 : 0)))
       return false;
   }
   return true;
