@@ -54,6 +54,8 @@ struct KeyChord {
 
 struct CommandRow {
   BoardCommand command;
+  // The command's name where a host names it in text: the page's controls and texts.
+  std::string_view id;
   KeyScope scope;
   // What the command does, for the help, the manual and the tooltips: a message.
   std::string_view description;
@@ -62,6 +64,9 @@ struct CommandRow {
   bool shiftAlike = false;
   // How the keys are shown where listing each would say less: a message; empty to list them.
   std::string_view keysShown = {};
+  // The caption of a control that gives the command, where a host shows one (the page's
+  // toolbar): a message; empty for a command that only keys give.
+  std::string_view label = {};
 
   constexpr std::size_t chordCount() const {
     std::size_t count = 0;
@@ -97,50 +102,79 @@ constexpr KeyChord letter(char32_t c) {
 
 using text::message;
 
-// clang-format off
 inline constexpr auto kBoardCommands = std::to_array<CommandRow>({
-    {BoardCommand::MoveFocus, KeyScope::Board,
-     message("den nächsten oder den vorigen Stein fokussieren: erst die Ablage, dann den "
-             "Arbeitsbereich, jede Zeile für Zeile von oben"),
-     {chords::plain(platform::Key::Tab), chords::shifted(platform::Key::Tab)}},
-    {BoardCommand::MovePiece, KeyScope::Board,
-     message("den fokussierten Stein um ein Pixel verschieben, mit Umschalt um zehn; ein Zug, "
-             "nach dem nichts vom Stein mehr im Fenster läge, wird abgelehnt"),
-     {chords::plain(platform::Key::Left), chords::plain(platform::Key::Right),
-      chords::plain(platform::Key::Up), chords::plain(platform::Key::Down)},
-     true, message("Pfeiltasten")},
-    {BoardCommand::TurnEdge, KeyScope::Board,
-     message("die fokussierte Kante umdrehen"),
-     {chords::plain(platform::Key::Space), chords::plain(platform::Key::Enter)}, true},
-    {BoardCommand::ClickToMove, KeyScope::Board,
-     message("Klicken statt Ziehen, ein oder aus: ein Klick nimmt einen Stein auf, der nächste "
-             "legt ihn ab, Esc legt ihn zurück"),
-     {chords::letter(U'm')}, true},
-    {BoardCommand::MenuBar, KeyScope::Anywhere,
-     message("zur Menüleiste"),
-     {chords::plain(platform::Key::F10)}},
-    {BoardCommand::EndDrag, KeyScope::Drag,
-     message("während eines Ziehens: es dort beenden, wo der Stein ist"),
-     {chords::plain(platform::Key::Escape)}},
-    {BoardCommand::Undo, KeyScope::Anywhere,
-     message("den letzten Schritt zurücknehmen (nicht während eines Ziehens); mindestens 1000 "
-             "Schritte bleiben"),
-     {chords::ctrl(U'z')}},
-    {BoardCommand::Redo, KeyScope::Anywhere,
-     message("den zurückgenommenen Schritt wiederholen"),
-     {chords::ctrlShift(U'z'), chords::ctrl(U'y')}},
-    {BoardCommand::Copy, KeyScope::Anywhere,
-     message("das Brett kopieren: als PNG-Bild, als SVG-Zeichnung und als Layout-Code"),
-     {chords::ctrl(U'c')}},
-    {BoardCommand::Paste, KeyScope::Anywhere,
-     message("den Layout-Code aus der Zwischenablage auslegen"),
-     {chords::ctrl(U'v')}},
-    {BoardCommand::Check, KeyScope::Anywhere,
-     message("das Brett prüfen: das Urteil für einige Sekunden zeigen und die Steine markieren, "
-             "die es nennt"),
-     {chords::ctrl(platform::Key::Enter)}},
+    {.command = BoardCommand::MoveFocus,
+     .id = "moveFocus",
+     .scope = KeyScope::Board,
+     .description = message("den nächsten oder den vorigen Stein fokussieren: erst die Ablage, "
+                            "dann den Arbeitsbereich, jede Zeile für Zeile von oben"),
+     .chords = {chords::plain(platform::Key::Tab), chords::shifted(platform::Key::Tab)}},
+    {.command = BoardCommand::MovePiece,
+     .id = "movePiece",
+     .scope = KeyScope::Board,
+     .description = message("den fokussierten Stein um ein Pixel verschieben, mit Umschalt um "
+                            "zehn; ein Zug, nach dem nichts vom Stein mehr im Fenster läge, wird "
+                            "abgelehnt"),
+     .chords = {chords::plain(platform::Key::Left), chords::plain(platform::Key::Right),
+                chords::plain(platform::Key::Up), chords::plain(platform::Key::Down)},
+     .shiftAlike = true,
+     .keysShown = message("Pfeiltasten")},
+    {.command = BoardCommand::TurnEdge,
+     .id = "turnEdge",
+     .scope = KeyScope::Board,
+     .description = message("die fokussierte Kante umdrehen"),
+     .chords = {chords::plain(platform::Key::Space), chords::plain(platform::Key::Enter)},
+     .shiftAlike = true},
+    {.command = BoardCommand::ClickToMove,
+     .id = "clickToMove",
+     .scope = KeyScope::Board,
+     .description = message("Klicken statt Ziehen, ein oder aus: ein Klick nimmt einen Stein "
+                            "auf, der nächste legt ihn ab, Esc legt ihn zurück"),
+     .chords = {chords::letter(U'm')},
+     .shiftAlike = true,
+     .label = message("Klicken statt Ziehen")},
+    {.command = BoardCommand::MenuBar,
+     .id = "menuBar",
+     .scope = KeyScope::Anywhere,
+     .description = message("zur Menüleiste"),
+     .chords = {chords::plain(platform::Key::F10)}},
+    {.command = BoardCommand::EndDrag,
+     .id = "endDrag",
+     .scope = KeyScope::Drag,
+     .description = message("während eines Ziehens: es dort beenden, wo der Stein ist"),
+     .chords = {chords::plain(platform::Key::Escape)}},
+    {.command = BoardCommand::Undo,
+     .id = "undo",
+     .scope = KeyScope::Anywhere,
+     .description = message("den letzten Schritt zurücknehmen (nicht während eines Ziehens); "
+                            "mindestens 1000 Schritte bleiben"),
+     .chords = {chords::ctrl(U'z')},
+     .label = message("Rückgängig")},
+    {.command = BoardCommand::Redo,
+     .id = "redo",
+     .scope = KeyScope::Anywhere,
+     .description = message("den zurückgenommenen Schritt wiederholen"),
+     .chords = {chords::ctrlShift(U'z'), chords::ctrl(U'y')},
+     .label = message("Wiederholen")},
+    {.command = BoardCommand::Copy,
+     .id = "copy",
+     .scope = KeyScope::Anywhere,
+     .description = message("das Brett kopieren: als PNG-Bild, als SVG-Zeichnung und als "
+                            "Layout-Code"),
+     .chords = {chords::ctrl(U'c')}},
+    {.command = BoardCommand::Paste,
+     .id = "paste",
+     .scope = KeyScope::Anywhere,
+     .description = message("den Layout-Code aus der Zwischenablage auslegen"),
+     .chords = {chords::ctrl(U'v')}},
+    {.command = BoardCommand::Check,
+     .id = "check",
+     .scope = KeyScope::Anywhere,
+     .description = message("das Brett prüfen: das Urteil für einige Sekunden zeigen und die "
+                            "Steine markieren, die es nennt"),
+     .chords = {chords::ctrl(platform::Key::Enter)},
+     .label = message("Prüfen")},
 });
-// clang-format on
 
 // The row of a command.
 constexpr const CommandRow& rowOf(BoardCommand command) {
@@ -168,10 +202,19 @@ namespace detail {
 
 constexpr bool everyRowIsWhole() {
   for (const CommandRow& row : kBoardCommands)
-    if (row.description.empty() || row.chordCount() == 0) return false;
+    if (row.id.empty() || row.description.empty() || row.chordCount() == 0) return false;
   return true;
 }
-static_assert(everyRowIsWhole(), "every command row has its description and at least one key");
+static_assert(everyRowIsWhole(),
+              "every command row has its name, its description and at least one key");
+
+constexpr bool namesAreUnique() {
+  for (std::size_t i = 0; i < kBoardCommands.size(); ++i)
+    for (std::size_t j = i + 1; j < kBoardCommands.size(); ++j)
+      if (kBoardCommands[i].id == kBoardCommands[j].id) return false;
+  return true;
+}
+static_assert(namesAreUnique(), "no two command rows share a name");
 
 constexpr bool everyCommandHasOneRow() {
   for (int command = 0; command <= static_cast<int>(kLastBoardCommand); ++command) {

@@ -2,7 +2,6 @@
 
 #include "lesson/Report.h"
 
-#include <charconv>
 #include <optional>
 
 #include "app/LayoutCode.h"
@@ -30,12 +29,18 @@ std::string_view outcomeName(Outcome outcome) {
   return "";
 }
 
-// A credit as a fraction of a task, written exactly: 1, 0.5, 0.25, ...
+// A credit as a fraction of a task, written exactly: 1, 0.5, 0.25, ... A credit counts in
+// parts of a power of two, so its decimals end.
 std::string creditNumber(int credit) {
-  char digits[32];
-  const double share = static_cast<double>(credit) / kFullCredit;
-  const auto written = std::to_chars(digits, digits + sizeof digits, share);
-  return std::string(digits, written.ptr);
+  std::string written = std::to_string(credit / kFullCredit);
+  int rest = credit % kFullCredit;
+  if (rest != 0) written += '.';
+  while (rest != 0) {
+    rest *= 10;
+    written += static_cast<char>('0' + rest / kFullCredit);
+    rest %= kFullCredit;
+  }
+  return written;
 }
 
 std::string jsonBool(bool value) {

@@ -2,6 +2,8 @@
 
 #include "web/PageTexts.h"
 
+#include "app/BoardCommands.h"
+#include "app/KeysShown.h"
 #include "text/Translation.h"
 #include "web/MenuJson.h"
 
@@ -9,35 +11,38 @@ namespace avl::web {
 
 namespace {
 
-std::string entry(const char* key, std::string_view message) {
-  return std::string("\"") + key + "\":" + jsonString(std::string(message));
+std::string entry(std::string_view key, std::string_view text) {
+  return "\"" + std::string(key) + "\":" + jsonString(std::string(text));
+}
+
+// A command the page shows as a control: its caption, its tooltip with its keys, and the keys
+// as aria-keyshortcuts names them, all from the command's row.
+std::string commandEntry(const app::CommandRow& row) {
+  const text::Language language = text::language();
+  return "\"" + std::string(row.id) + "\":{" + entry("label", text::tr(row.label)) + "," +
+         entry("tooltip", app::tooltipOf(row, language)) + "," +
+         entry("keys", app::ariaKeyShortcuts(row)) + "}";
 }
 
 }  // namespace
 
 std::string pageTextsJson() {
   using text::tr;
+  std::string commands;
+  for (const app::CommandRow& row : app::kBoardCommands) {
+    if (row.label.empty()) continue;
+    if (!commands.empty()) commands += ",";
+    commands += commandEntry(row);
+  }
   return "{" + entry("tools", tr("Werkzeuge")) + "," + entry("fit", tr("Einpassen")) + "," +
          entry("fitDescription",
                tr("Zeigt das ganze Brett im Fenster; ausgeschaltet in Originalgröße, mit "
                   "Bildlauf")) +
-         "," + entry("clickToMove", tr("Klicken statt Ziehen")) + "," +
-         entry("clickToMoveDescription",
-               tr("Ein Klick nimmt ein Teil auf, ein zweiter legt es ab, Esc legt es zurück "
-                  "(Taste M)")) +
-         "," + entry("undo", tr("Rückgängig")) + "," +
-         entry("undoDescription", tr("Nimmt den letzten Schritt zurück (Strg+Z)")) + "," +
-         entry("redo", tr("Wiederholen")) + "," +
-         entry("redoDescription",
-               tr("Macht den zurückgenommenen Schritt wieder (Strg+Y oder Strg+Umschalt+Z)")) +
          "," + entry("copyLink", tr("Link kopieren")) + "," +
          entry("copyLinkDescription",
                tr("Legt die Adresse dieser Seite mit dem Brett, wie es jetzt liegt, in die "
                   "Zwischenablage")) +
-         "," + entry("check", tr("Prüfen")) + "," +
-         entry("checkDescription",
-               tr("Liest die Anordnung als Baum und sagt, ob die Rotation stimmt (Strg+Enter)")) +
-         "}";
+         ",\"commands\":{" + commands + "}}";
 }
 
 }  // namespace avl::web

@@ -31,7 +31,7 @@ void appendPiece(std::string& out, const app::Session& board, board::ControlId p
   out += "{\"id\":" + idOf(piece) + ",\"role\":\"" + std::string(roleName(access.role)) +
          "\",\"roleDescription\":" + jsonString(access.roleDescription) +
          ",\"name\":" + jsonString(access.name) + ",\"place\":" + jsonString(access.place) +
-         ",\"description\":" + jsonString(access.description) + ",\"rect\":[" +
+         ",\"description\":" + jsonString(access.description()) + ",\"rect\":[" +
          std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) +
          "," + std::to_string(r.height) + "]}";
 }

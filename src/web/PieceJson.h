@@ -15,7 +15,9 @@ namespace avl::web {
 //   {"focused": "<id>" or "", "order": ["<id>", ...],
 //    "pieces": [{"id", "role": "graphic"|"button", "roleDescription", "name", "place",
 //                "description", "rect": [left, top, width, height]}, ...]}
-// where an id is the piece's component name ("Knotenx"), "order" the order Tab visits them,
+// where "description" is what assistive technology reads as the piece's description (its place,
+// and its reading in the work area), the same text the desktop gives,
+// an id is the piece's component name ("Knotenx"), "order" the order Tab visits them,
 // "pieces" in stacking order, and the rectangles in board pixels from the client area's corner.
 std::string piecesJson(const app::Session& board);
 

@@ -38,11 +38,11 @@ export class BoardAddress {
     else this.shownCode = this.board.layoutCode();
   }
 
-  // After every call into the board: a new arrangement at rest goes into the address. A board
-  // that no code can hold (a piece far outside) leaves the address without a fragment, so that
-  // it never names another board.
+  // After every call into the board: a new arrangement at rest (as the board says: no drag, no run
+  // of arrow presses open) goes into the address. A board that no code can hold (a piece far
+  // outside) leaves the address without a fragment, so that it never names another board.
   update() {
-    if (this.board.dragging()) return;
+    if (!this.board.atRest()) return;
     const code = this.board.layoutCode();
     if (code === this.shownCode) return;
     this.shownCode = code;
@@ -56,7 +56,7 @@ export class BoardAddress {
     const address = new URL(window.location.href);
     const code = this.board.layoutCode();
     address.hash = code;
-    return { link: address.href, problem: code ? '' : this.board.message() };
+    return { link: address.href, problem: code ? '' : this.board.layoutCodeProblem() };
   }
 
   followFragment() {

@@ -31,10 +31,9 @@ export class BoardClipboard {
     window.addEventListener('paste', (event) => this.pasted(event));
   }
 
-  // After a key: does what the board asked of the clipboard. Whether the key must keep the
+  // Does what the board asked of the clipboard (a HostRequest). Whether the key must keep the
   // browser's own action, which brings the paste event.
-  serve() {
-    const request = this.board.clipboardRequest();
+  serve(request) {
     if (request === HostRequest.copy) {
       this.copyBoard();
     } else if (request === HostRequest.paste) {
@@ -50,8 +49,8 @@ export class BoardClipboard {
   }
 
   copyBoard() {
+    // A board that no code can hold has the board say why in the status area.
     const copied = this.board.copy();
-    if (!copied.code) this.announce(copied.message);
     // Written while the key's activation lasts; the PNG follows as a promise the item holds.
     this.write(() => {
       const parts = { 'image/png': pngOf(copied) };

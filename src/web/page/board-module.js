@@ -31,8 +31,8 @@ export class Board {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_menu()));
   }
 
-  // The messages of the page's own controls: {tools, fit, clickToMove, undo, redo, copyLink, and
-  // their descriptions}.
+  // The messages of the page's own controls: {tools, fit, fitDescription, copyLink,
+  // copyLinkDescription, commands: {undo, redo, check, clickToMove: {label, tooltip, keys}}}.
   pageTexts() {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_page_texts()));
   }
@@ -68,13 +68,42 @@ export class Board {
     this.module._avl_button_released(button, x, y, area);
   }
 
-  // Whether the board took the key; shift holds the modifiers (Shift codes).
-  keyPressed(key, shift) {
-    return this.module._avl_key_pressed(key, shift) !== 0;
+  // Whether the board took the key: a NamedKey code, or NamedKey.none and the code point of its
+  // character; shift holds the modifiers (Shift codes).
+  keyPressed(named, character, shift) {
+    return this.module._avl_key_pressed(named, character, shift) !== 0;
   }
 
-  keyReleased(key, shift) {
-    return this.module._avl_key_released(key, shift) !== 0;
+  keyReleased(named, character, shift) {
+    return this.module._avl_key_released(named, character, shift) !== 0;
+  }
+
+  // A finger on the board: where it is on the board as for the pointer, and on the page in CSS
+  // pixels. The board tells a finger that rests, one held long and one that drags apart.
+  fingerDown(x, y, area, cssX, cssY) {
+    this.module._avl_finger_down(x, y, area, cssX, cssY);
+  }
+
+  fingerMoved(x, y, area, cssX, cssY) {
+    this.module._avl_finger_moved(x, y, area, cssX, cssY);
+  }
+
+  fingerUp(x, y, area) {
+    this.module._avl_finger_up(x, y, area);
+  }
+
+  fingerCancelled() {
+    this.module._avl_finger_cancelled();
+  }
+
+  // The page takes the finger for its own gesture: the board hears nothing more of it.
+  fingerTakenByPage() {
+    this.module._avl_finger_taken_by_page();
+  }
+
+  // Whether a finger rests on the board, so that a second one may still start the page's zoom.
+  fingerResting() {
+    return this.module._avl_finger_resting() !== 0;
   }
 
   otherInput() {
@@ -159,9 +188,19 @@ export class Board {
     return this.module._avl_redo() !== 0;
   }
 
-  // How many steps can be undone and redone.
-  steps() {
-    return { undo: this.module._avl_undo_steps(), redo: this.module._avl_redo_steps() };
+  // Whether Undo and Redo can do something now.
+  canUndo() {
+    return this.module._avl_can_undo() !== 0;
+  }
+
+  canRedo() {
+    return this.module._avl_can_redo() !== 0;
+  }
+
+  // Whether the board is at rest: no drag and no run of arrow presses is open, so what it shows
+  // is a step and may go into the address.
+  atRest() {
+    return this.module._avl_at_rest() !== 0;
   }
 
   // The board's layout code now, or '' when a piece lies beyond what a code holds.
@@ -169,11 +208,15 @@ export class Board {
     return this.module.UTF8ToString(this.module._avl_layout_code());
   }
 
+  // Why the board has no layout code now, or ''.
+  layoutCodeProblem() {
+    return this.module.UTF8ToString(this.module._avl_layout_code_problem());
+  }
+
   // Starts from a link's code: '' when the board took it (its history starts there), else why
   // it could not be read (the board is as it was).
   openCode(code) {
-    if (this.module.ccall('avl_open_code', 'number', ['string'], [code]) === 1) return '';
-    return this.message();
+    return this.module.ccall('avl_open_code', 'string', ['string'], [code]);
   }
 
   // Why a text is no layout code the board can read, or ''.
@@ -186,19 +229,14 @@ export class Board {
     return this.module.ccall('avl_paste', 'number', ['string'], [text]);
   }
 
-  // The last message of openCode, paste or copy, in the board's language.
-  message() {
-    return this.module.UTF8ToString(this.module._avl_message());
-  }
-
-  // What the keys asked of the clipboard since the last call: a HostRequest code.
-  clipboardRequest() {
-    return this.module._avl_clipboard_request();
+  // What the board asked of the page since the last call: a HostRequest code.
+  hostRequest() {
+    return this.module._avl_host_request();
   }
 
   // The board for the clipboard at the current scale: its picture as ImageData-ready RGBA
-  // (copied out of the module's memory), its SVG drawing, and its code ('' with the message
-  // saying why, when it has none).
+  // (copied out of the module's memory), its SVG drawing, and its code ('' when it has none,
+  // which the board then says in the status area).
   copy() {
     this.module._avl_copy();
     const width = this.module._avl_copy_width();
@@ -210,11 +248,11 @@ export class Board {
       width, height, bytes,
       drawing: this.module.UTF8ToString(this.module._avl_copy_drawing()),
       code: this.module.UTF8ToString(this.module._avl_copy_code()),
-      message: this.message(),
     };
   }
 
-  // Milliseconds until tick() has something to do, or -1.
+  // Milliseconds until tick() has something to do (the hint, the verdict, a finger's long
+  // press), or -1.
   tickWaitMs() {
     return this.module._avl_tick_wait_ms();
   }

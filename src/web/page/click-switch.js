@@ -7,8 +7,9 @@
 export class ClickSwitch {
   constructor(pageTools, texts, board, showChanges) {
     this.board = board;
-    this.button = pageTools.addButton('click-switch', texts.clickToMove,
-                                      texts.clickToMoveDescription);
+    const command = texts.commands.clickToMove;
+    this.button = pageTools.addButton('click-switch', command.label, command.tooltip);
+    this.button.setAttribute('aria-keyshortcuts', command.keys);
     this.button.addEventListener('click', () => {
       board.setClickToMove(!board.clickToMove());
       showChanges();

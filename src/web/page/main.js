@@ -5,6 +5,7 @@
 // board: hand it the input, show what it repaints, its pointer shape and its hint, and wake it
 // when its hint falls due.
 
+import { HostRequest } from './abi-codes.js';
 import { BoardAddress } from './board-address.js';
 import { BoardClipboard } from './board-clipboard.js';
 import { loadBoard } from './board-module.js';
@@ -59,6 +60,23 @@ function showStatus() {
   if (status.count === statusShown) return;
   statusShown = status.count;
   statusElement.textContent = status.text;
+}
+
+// What the board asked of the page after an input: the clipboard, the menu bar (F10), the
+// keyboard back to the board (after a menu command). Whether a key must keep the browser's own
+// action (a paste comes as the browser's paste event).
+function serveRequest() {
+  const request = board.hostRequest();
+  switch (request) {
+    case HostRequest.menuBar:
+      menuBar.focusFirst();
+      return false;
+    case HostRequest.focusBoard:
+      pieceElements.takeKeyboard();
+      return false;
+    default:
+      return clipboard.serve(request);
+  }
 }
 
 // After every call into the board: show what it repainted, its pointer shape and its hint, and
@@ -161,6 +179,7 @@ canvas.setAttribute('aria-label', board.caption());
 const menuBar = new MenuBar(menubarElement, board.menu(), {
   onCommand: (name) => {
     board.choose(name);
+    serveRequest();
     showChanges();
   },
   // An open menu has the pointer: the board sees it leave.
@@ -185,13 +204,13 @@ followers.push(new ClickSwitch(pageTools, pageTexts, board, showChanges));
 const travelTools = attachTravelTools({ board, pageTools, texts: pageTexts, address, clipboard,
                                         showChanges });
 followers.push(travelTools);
-pageTools.addCommand('check', pageTexts.check, pageTexts.checkDescription, () => {
+pageTools.addBoardCommand('check', pageTexts.commands.check, () => {
   board.check();
   showChanges();
-}).setAttribute('aria-keyshortcuts', 'Control+Enter');
+});
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
 attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed: () => view.fitted });
-attachKeyboard(board, showChanges, () => clipboard.serve());
+attachKeyboard(board, showChanges, serveRequest);
 window.addEventListener('resize', fitBoard);
 address.open();
 fitBoard();

@@ -146,6 +146,11 @@ export class MenuBar {
     if (this.bar.contains(document.activeElement)) document.activeElement.blur();
   }
 
+  // The keyboard to the bar, its first entry highlighted (F10, as the board asks).
+  focusFirst() {
+    this.focus(this.barItems()[0]);
+  }
+
   choose(element) {
     const { item } = this.items.get(element);
     this.leave();
@@ -201,11 +206,6 @@ export class MenuBar {
         event.stopPropagation();
       }
     }, { capture: true });
-    document.addEventListener('keydown', (event) => {
-      if (event.key !== 'F10' || event.defaultPrevented) return;
-      event.preventDefault();
-      this.focus(this.barItems()[0]);
-    });
   }
 
   itemOf(event) {

@@ -42,6 +42,14 @@ export class PageTools {
     return button;
   }
 
+  // A button for one of the board's commands, captioned, described and given its keys as the
+  // board's command row says (PageTexts: {label, tooltip, keys}).
+  addBoardCommand(id, texts, run) {
+    const button = this.addCommand(id, texts.label, texts.tooltip, run);
+    button.setAttribute('aria-keyshortcuts', texts.keys);
+    return button;
+  }
+
   static setEnabled(button, enabled) {
     button.setAttribute('aria-disabled', String(!enabled));
   }

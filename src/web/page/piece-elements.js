@@ -23,6 +23,8 @@ export class PieceElements {
     this.layer.id = 'board-pieces';
     this.layer.setAttribute('role', 'application');
     this.layer.setAttribute('aria-label', caption);
+    // The area itself takes the keyboard when a menu command gives it back to the board.
+    this.layer.setAttribute('tabindex', '-1');
     // What each piece is and where it lies, read as the element's description.
     this.about = document.createElement('div');
     this.about.hidden = true;
@@ -58,8 +60,9 @@ export class PieceElements {
     }
     this.focused = state.focused;
     const active = this.idOf(document.activeElement);
-    const inside = active !== null;
-    const stop = state.focused || (inside ? active : state.order[0]);
+    // The board's area itself has the keyboard once a menu command gave it back.
+    const inside = active !== null || document.activeElement === this.layer;
+    const stop = state.focused || active || state.order[0];
     if (stop !== this.stop) {
       this.elements.get(this.stop)?.element.setAttribute('tabindex', '-1');
       this.elements.get(stop).element.setAttribute('tabindex', '0');
@@ -78,7 +81,8 @@ export class PieceElements {
     if (piece.roleDescription !== shown.roleDescription) {
       element.setAttribute('aria-roledescription', piece.roleDescription);
     }
-    const description = piece.description ? `${piece.place}. ${piece.description}` : piece.place;
+    // The board composes the description, as it does for the desktop's screen readers.
+    const { description } = piece;
     if (description !== shown.description) about.textContent = description;
     const rect = this.onScreen(piece.rect);
     if (rect.join() !== shown.rect?.join()) {
@@ -124,6 +128,11 @@ export class PieceElements {
   }
 
   focusIn(event) {
+    if (event.target === this.layer) {
+      if (!this.board.boardFocused()) this.board.setBoardFocused(true);
+      this.showChanges();
+      return;
+    }
     const id = this.idOf(event.target);
     if (id === null) return;
     // A focused element is scrolled into view; the client area shows the board unmoved.
@@ -132,6 +141,14 @@ export class PieceElements {
     if (!this.board.boardFocused()) this.board.setBoardFocused(true);
     if (id !== this.focused) this.board.focusPiece(id);
     this.showChanges();
+  }
+
+  // The board asked for the keyboard (after a menu command): the focus goes to the board's area,
+  // on the piece the board has focused if it has one. No piece takes the focus by this alone, so
+  // no focus mark comes of it.
+  takeKeyboard() {
+    const focused = this.elements.get(this.focused)?.element;
+    (focused ?? this.layer).focus({ preventScroll: true });
   }
 
   focusOut(event) {

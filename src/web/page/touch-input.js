@@ -1,35 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A finger on the board, told to the board as a mouse would tell it. A touch has no hover, so
-// the board hears of the finger only once the touch shows what it is:
-// - the finger moves: a move to where it came down, a left press there, then its moves: the
-//   piece under it follows with the spot it was taken at kept under the finger;
-// - the finger rests for the long-press time: a right click where it rests, as a desktop's
-//   press-and-hold gives one (an edge turns over); if it moves on afterwards, it drags from
-//   where it rested, as above;
-// - the finger lifts before either: a left click.
-// One finger at a time; further fingers are ignored until it lifts. Only on a fitted board, a
-// second finger that comes down while the first still rests makes the two a zoom gesture
-// (board-zoom.js): the board hears of neither finger.
-
-import { CoreButton, Shift } from './abi-codes.js';
-
-const longPressMs = 500;
-// How far a resting finger may wander, in CSS pixels, and still count as resting.
-const restingSlop = 8;
-
-function wandered(from, to) {
-  return Math.hypot(to.cssX - from.cssX, to.cssY - from.cssY) > restingSlop;
-}
+// A finger on the board, handed to the board, which tells it as a mouse would (a finger that
+// rests, one held long, one that drags: the board's own rule, the same wherever it runs). One
+// finger at a time; further fingers are ignored until it lifts. Only on a fitted board, a second
+// finger that comes down while the first still rests makes the two a zoom gesture
+// (board-zoom.js), the page's own: the board hears of neither finger any more.
 
 // zoom: the board's zoom gesture (BoardZoom), zoomAllowed(): whether the board is fitted.
 export function attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed }) {
-  // { id, state: 'resting' | 'dragging' | 'held', at, client, timer }, or while two fingers
-  // zoom { state: 'zooming' | 'zoomed', fingers: Map of pointer id to viewport point }
+  // The finger the board follows: { id, client: its last viewport point }, or while two fingers
+  // zoom { state: 'zooming' | 'zoomed', fingers: Map of pointer id to viewport point }.
   let touch = null;
   const clientPoint = (event) => ({ x: event.clientX, y: event.clientY });
   const startZoom = (event) => {
-    clearTimeout(touch.timer);
+    board.fingerTakenByPage();
     touch = {
       state: 'zooming',
       fingers: new Map([[touch.id, touch.client], [event.pointerId, clientPoint(event)]]),
@@ -55,67 +39,44 @@ export function attachTouch({ board, canvas, place, showChanges, zoom, zoomAllow
     if (touch.fingers.size === 0) touch = null;
     return true;
   };
-
-  const position = (event) => place.of(event);
-  const pressLeft = (at) => {
-    board.pointerMoved(at.x, at.y, at.area, 0);
-    board.buttonPressed(CoreButton.left, at.x, at.y, at.area, Shift.left);
-  };
-  const finish = () => {
-    clearTimeout(touch.timer);
-    touch = null;
-    board.pointerLeft();
-  };
+  const theFinger = (event) => event.pointerType === 'touch' && !zoomFinger(event) &&
+                               touch?.id === event.pointerId;
 
   canvas.addEventListener('pointerdown', (event) => {
     if (event.pointerType !== 'touch') return;
     event.preventDefault();
-    if (touch?.state === 'resting' && event.pointerId !== touch.id && zoomAllowed()) {
+    if (touch?.id !== undefined && event.pointerId !== touch.id && board.fingerResting() &&
+        zoomAllowed()) {
       startZoom(event);
       return;
     }
     if (touch || !event.isPrimary) return;
-    const at = position(event);
-    touch = { id: event.pointerId, state: 'resting', at, client: clientPoint(event), timer: 0 };
-    touch.timer = setTimeout(() => {
-      touch.state = 'held';
-      board.pointerMoved(at.x, at.y, at.area, 0);
-      board.buttonPressed(CoreButton.right, at.x, at.y, at.area, Shift.right);
-      board.buttonReleased(CoreButton.right, at.x, at.y, at.area);
-      showChanges();
-    }, longPressMs);
+    const at = place.of(event);
+    touch = { id: event.pointerId, client: clientPoint(event) };
+    board.fingerDown(at.x, at.y, at.area, at.cssX, at.cssY);
+    showChanges();
   });
 
   canvas.addEventListener('pointermove', (event) => {
-    if (event.pointerType !== 'touch' || zoomFinger(event)) return;
-    if (!touch || event.pointerId !== touch.id) return;
-    const at = position(event);
-    if (touch.state !== 'dragging') {
-      touch.client = clientPoint(event);
-      if (!wandered(touch.at, at)) return;
-      clearTimeout(touch.timer);
-      pressLeft(touch.at);
-      touch.state = 'dragging';
-    }
-    board.pointerMoved(at.x, at.y, at.area, Shift.left);
+    if (!theFinger(event)) return;
+    touch.client = clientPoint(event);
+    const at = place.of(event);
+    board.fingerMoved(at.x, at.y, at.area, at.cssX, at.cssY);
     showChanges();
   });
 
   canvas.addEventListener('pointerup', (event) => {
-    if (event.pointerType !== 'touch' || zoomFinger(event)) return;
-    if (!touch || event.pointerId !== touch.id) return;
-    const at = position(event);
-    if (touch.state === 'resting') pressLeft(touch.at);
-    if (touch.state !== 'held') board.buttonReleased(CoreButton.left, at.x, at.y, at.area);
-    finish();
+    if (!theFinger(event)) return;
+    const at = place.of(event);
+    touch = null;
+    board.fingerUp(at.x, at.y, at.area);
     showChanges();
   });
 
   canvas.addEventListener('pointercancel', (event) => {
-    if (event.pointerType !== 'touch' || zoomFinger(event)) return;
-    if (!touch || event.pointerId !== touch.id) return;
-    if (board.holdsPointer()) board.captureLost();
-    finish();
+    if (!theFinger(event)) return;
+    touch = null;
+    board.fingerCancelled();
     showChanges();
   });
 

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Undo, Redo and "copy link" in the page's toolbar, for users without keys (a touch screen has
-// no Ctrl). Undo and Redo are disabled while there is nothing to undo or redo, and during a drag.
+// no Ctrl). Undo and Redo are disabled whenever the board says they can do nothing now.
 
 import { PageTools } from './page-tools.js';
 
 export function attachTravelTools({ board, pageTools, texts, address, clipboard, showChanges }) {
-  const command = (id, text, run) => pageTools.addCommand(id, texts[text],
-                                                          texts[`${text}Description`], () => {
-    run();
+  const run = (action) => () => {
+    action();
     showChanges();
-  });
-  const undo = command('undo', 'undo', () => board.undo());
-  const redo = command('redo', 'redo', () => board.redo());
-  command('copy-link', 'copyLink', () => {
+  };
+  const undo = pageTools.addBoardCommand('undo', texts.commands.undo, run(() => board.undo()));
+  const redo = pageTools.addBoardCommand('redo', texts.commands.redo, run(() => board.redo()));
+  pageTools.addCommand('copy-link', texts.copyLink, texts.copyLinkDescription, () => {
     const { link, problem } = address.link();
     if (problem) {
       board.announce(problem);
@@ -25,10 +24,8 @@ export function attachTravelTools({ board, pageTools, texts, address, clipboard,
   });
   return {
     show() {
-      const steps = board.steps();
-      const resting = !board.dragging();
-      PageTools.setEnabled(undo, resting && steps.undo > 0);
-      PageTools.setEnabled(redo, resting && steps.redo > 0);
+      PageTools.setEnabled(undo, board.canUndo());
+      PageTools.setEnabled(redo, board.canRedo());
     },
   };
 }
