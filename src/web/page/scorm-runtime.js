@@ -252,9 +252,9 @@ export class ScormRuntime {
       return;
     }
     if (!this.told && this.lesson) {
-      this.lesson.announce(this.tr('Die Lernplattform hat den Stand nicht angenommen ({0}). Sie ' +
-                                   'können weiterarbeiten; er wird mit der nächsten Änderung ' +
-                                   'erneut gesendet.').replace('{0}', this.failures[0]));
+      this.lesson.announce(this.tr('Die Lernplattform hat den Stand nicht angenommen ({0}). Die ' +
+                                   'Arbeit geht weiter; der Stand wird mit der nächsten ' +
+                                   'Änderung erneut gesendet.').replace('{0}', this.failures[0]));
       this.told = true;
     }
     this.failures = [];
