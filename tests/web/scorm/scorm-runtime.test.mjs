@@ -99,6 +99,29 @@ for (const version of versions) {
                          .map(([, value]) => value), [wrong, 'correct']);
     });
 
+    // The result follows the credit rule: a task laid out right that earned nothing is no
+    // correct answer.
+    for (const [what, play] of [
+      ['after its solution was shown', (lesson) => {
+        lesson.showSolution();
+        lesson.check(true);
+      }],
+      ['after its last try', (lesson) => {
+        for (let n = 0; n < 3; ++n) lesson.check(false);
+        lesson.check(true);
+      }],
+    ]) {
+      it(`reports a task solved only ${what} as ${wrong}`, () => {
+        const lesson = new FakeLesson({ tries: 3 });
+        const { lms, course } = launch(version, { data: { launchData: lesson.text } });
+        course.attach(lesson);
+        play(lesson);
+        assert.equal(lesson.state().tasks[0].solved, true);
+        assert.equal(lms.lastCommit().get('cmi.interactions.0.result'), wrong);
+        assert.equal(lms.lastCommit().get(names.raw), '0');
+      });
+    }
+
     it('writes only what changed since the platform accepted it', () => {
       const lesson = new FakeLesson();
       const { lms, course } = launch(version, { data: { launchData: lesson.text } });
