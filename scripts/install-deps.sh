@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core librsvg2-bin)
 # libclang-rt-14-dev holds libFuzzer's runtime, which clang only recommends; xclip reads and fills
-# the clipboard of the real window from another process.
+# the clipboard of the real window from another process; xmllint (libxml2-utils) and unzip read
+# the course packages back.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
                xclip clang clang-tidy clang-format libclang-rt-14-dev desktop-file-utils appstream
-               groff-base gettext at-spi2-core python3-pyatspi dbus python3)
+               groff-base gettext at-spi2-core python3-pyatspi dbus python3 libxml2-utils unzip)
 package_packages=(dpkg-dev file lintian)
 # The web page: Emscripten builds it, and GoogleTest's sources for the core's tests under node;
 # the browser tests show it in three engines: Chromium, Firefox (driven over WebDriver BiDi) and

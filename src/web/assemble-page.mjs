@@ -11,12 +11,15 @@
 //                               --wasm board.wasm --module-script main.js --output avl-board.html
 //                               [--generated-modules DIR]
 // A module that the page's sources import but that the build writes (the ABI codes) is read
-// from DIR.
+// from DIR. The page's template itself is the module page-template.js, made here, so that the
+// page can put its own file together again (see page/page-source.js).
 
 import { createHash } from 'node:crypto';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { constants, gzipSync } from 'node:zlib';
+
+import { fillPage, readBackProblem } from './page/page-source.js';
 
 function parseArguments(argv) {
   const options = {};
@@ -36,9 +39,10 @@ const exportPattern = /^export\s+(?=(async\s+)?function\b|class\b|const\b|let\b)
 
 // The modules reachable from the entry, each once, every module after those it imports. The
 // modules share one scope once joined, so they import only named declarations and export only
-// declarations; anything else stops the build.
-function joinModules(entry, generatedDirectory) {
+// declarations; anything else stops the build. `made` holds the modules made here, by name.
+function joinModules(entry, generatedDirectory, made) {
   const located = (importer, name) => {
+    if (made.has(name)) return name;
     const beside = resolve(dirname(importer), name);
     if (!generatedDirectory || existsSync(beside)) return beside;
     return resolve(generatedDirectory, name);
@@ -49,7 +53,8 @@ function joinModules(entry, generatedDirectory) {
     if (done.has(file)) return;
     if (chain.includes(file)) throw new Error(`import cycle: ${[...chain, file].join(' -> ')}`);
     const body = [];
-    for (const [index, line] of readFileSync(file, 'utf8').split('\n').entries()) {
+    const text = made.get(file) ?? readFileSync(file, 'utf8');
+    for (const [index, line] of text.split('\n').entries()) {
       const imported = line.match(importPattern);
       if (imported) {
         visit(located(file, imported[1]), [...chain, file]);
@@ -77,12 +82,21 @@ function hashSource(text) {
   return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
 
+// Text for a string literal in an inline script: no "</script" nor "<!--" can occur in it.
+function scriptLiteral(text) {
+  return JSON.stringify(text).replace(/</g, '\\u003c');
+}
+
 const options = parseArguments(process.argv.slice(2));
+const template = readFileSync(options.page, 'utf8');
+const madeModules = new Map([
+  ['./page-template.js', `export const pageTemplate = ${scriptLiteral(template)};\n`],
+]);
 const style = checkInline(`\n${readFileSync(options.style, 'utf8')}`, options.style);
 const classicScript = checkInline(`\n${readFileSync(options['classic-script'], 'utf8')}`,
                                   options['classic-script']);
 const moduleScript = checkInline(`\n${joinModules(options['module-script'],
-                                                 options['generated-modules'])}\n`,
+                                                 options['generated-modules'], madeModules)}\n`,
                                  options['module-script']);
 const wasm = gzipSync(readFileSync(options.wasm), { level: constants.Z_BEST_COMPRESSION })
   .toString('base64');
@@ -103,10 +117,8 @@ const fills = {
   WASM_GZIP_BASE64: wasm,
   MODULE_SCRIPT: moduleScript,
 };
-let page = readFileSync(options.page, 'utf8');
-for (const [name, text] of Object.entries(fills)) {
-  const marker = `{{${name}}}`;
-  if (page.split(marker).length !== 2) throw new Error(`${options.page} needs ${marker} once`);
-  page = page.replace(marker, () => text);
+for (const [marker, text] of Object.entries(fills)) {
+  const problem = readBackProblem(marker, text);
+  if (problem) throw new Error(problem);
 }
-writeFileSync(options.output, page);
+writeFileSync(options.output, fillPage(template, fills));
