@@ -31,9 +31,12 @@ enum class BoardCommand {
   Copy,
   Paste,
   Check,
+  ShowSolution,  // the solution of the task, or of the case last chosen, played on the board
+  NextTask,      // in a lesson
+  StartAgain,    // the lesson afresh
 };
 // The last command above: every command up to it has its row (checked below).
-inline constexpr BoardCommand kLastBoardCommand = BoardCommand::Check;
+inline constexpr BoardCommand kLastBoardCommand = BoardCommand::StartAgain;
 
 // When a row's keys work.
 enum class KeyScope {
@@ -59,6 +62,7 @@ struct CommandRow {
   KeyScope scope;
   // What the command does, for the help, the manual and the tooltips: a message.
   std::string_view description;
+  // The keys that give it; none for a command that only a control gives (then it has a label).
   std::array<KeyChord, 8> chords{};
   // Shift held or not gives the same command (the command may still read it).
   bool shiftAlike = false;
@@ -93,6 +97,9 @@ constexpr KeyChord ctrl(platform::Key key) {
 }
 constexpr KeyChord ctrlShift(char32_t letter) {
   return {platform::Key::carrying(letter), platform::ssCtrl | platform::ssShift};
+}
+constexpr KeyChord ctrlShift(platform::Key key) {
+  return {key, platform::ssCtrl | platform::ssShift};
 }
 constexpr KeyChord letter(char32_t c) {
   return {platform::Key::carrying(c), 0};
@@ -174,6 +181,24 @@ inline constexpr auto kBoardCommands = std::to_array<CommandRow>({
                             "Steine markieren, die es nennt"),
      .chords = {chords::ctrl(platform::Key::Enter)},
      .label = message("Prüfen")},
+    {.command = BoardCommand::ShowSolution,
+     .id = "showSolution",
+     .scope = KeyScope::Anywhere,
+     .description = message("die Lösung zeigen: die Steine gleiten von ihrem Platz in einen "
+                            "richtigen Baum, eine Rotation nach der anderen; in einer Übung zählt "
+                            "die Aufgabe danach nichts mehr"),
+     .chords = {chords::ctrlShift(platform::Key::Enter)},
+     .label = message("Lösung zeigen")},
+    {.command = BoardCommand::NextTask,
+     .id = "nextTask",
+     .scope = KeyScope::Anywhere,
+     .description = message("zur nächsten Aufgabe der Übung, nach der letzten zur Auswertung"),
+     .label = message("Nächste Aufgabe")},
+    {.command = BoardCommand::StartAgain,
+     .id = "startAgain",
+     .scope = KeyScope::Anywhere,
+     .description = message("die Übung von vorn beginnen"),
+     .label = message("Neu beginnen")},
 });
 
 // The row of a command.
@@ -202,11 +227,12 @@ namespace detail {
 
 constexpr bool everyRowIsWhole() {
   for (const CommandRow& row : kBoardCommands)
-    if (row.id.empty() || row.description.empty() || row.chordCount() == 0) return false;
+    if (row.id.empty() || row.description.empty() || (row.chordCount() == 0 && row.label.empty()))
+      return false;
   return true;
 }
 static_assert(everyRowIsWhole(),
-              "every command row has its name, its description and at least one key");
+              "every command row has its name, its description, and a key or a label");
 
 constexpr bool namesAreUnique() {
   for (std::size_t i = 0; i < kBoardCommands.size(); ++i)

@@ -72,6 +72,7 @@ std::string keyList(text::Language language, std::size_t keyColumn, std::size_t 
   std::string list;
   const std::string indent(keyColumn, ' ');
   for (const CommandRow& row : kBoardCommands) {
+    if (row.chordCount() == 0) continue;  // a control gives it, no key
     const std::string keys = "  " + keysShown(row, language);
     const std::vector<std::string> lines =
         brokenIntoLines(text::translated(row.description, language), width - keyColumn);

@@ -149,8 +149,9 @@ std::string keysShown(const CommandRow& row, text::Language language) {
 }
 
 std::string tooltipOf(const CommandRow& row, text::Language language) {
-  return capitalised(text::translated(row.description, language)) + " (" +
-         keysShown(row, language) + ")";
+  const std::string what = capitalised(text::translated(row.description, language));
+  if (row.chordCount() == 0) return what;
+  return what + " (" + keysShown(row, language) + ")";
 }
 
 std::string ariaKeyShortcuts(const CommandRow& row) {

@@ -49,7 +49,15 @@ class Session::KeyHandling {
 };
 
 Session::Session(const platform::Clock& clock) : clock_(clock), input_(form_, clock) {
-  steps_.setOpenRun([this] { return focus_.keyboardRun().has_value(); });
+  // A run of arrow presses is one step however many presses it has, and a solution's show one
+  // step however many frames.
+  steps_.setOpenRun([this] { return focus_.keyboardRun().has_value() || lesson_.showing(); });
+  // A click ends a solution's show where it ends, and does nothing else.
+  input_.setPressTaker([this] {
+    if (!lesson_.showing()) return false;
+    lesson_.finishShow();
+    return true;
+  });
   // A key decides itself whether it ends a keyboard run (keyPressed, keyReleased): while it is
   // handled, steps are held.
   input_.setBeforeInput([this] {
@@ -60,6 +68,12 @@ Session::Session(const platform::Clock& clock) : clock_(clock), input_(form_, cl
 
 bool Session::keyPressed(Key key, platform::TShiftState Shift) {
   const KeyHandling handling(*this);
+  // A key ends a solution's show where it ends, and does nothing else; a modifier on its own is
+  // no key that ends anything.
+  if (lesson_.showing() && key != Key::Shift && key != Key::Control && key != Key::Alt) {
+    lesson_.finishShow();
+    return true;
+  }
   // Arrows without Ctrl or Alt, and Shift on the way to them, go on with a keyboard run.
   const bool continuesRun =
       (isArrow(key) && !(Shift & (platform::ssCtrl | platform::ssAlt))) || key == Key::Shift;
@@ -133,6 +147,15 @@ bool Session::run(BoardCommand command, Key key, platform::TShiftState Shift) {
       return true;
     case BoardCommand::Check:
       check();
+      return true;
+    case BoardCommand::ShowSolution:
+      showSolution();
+      return true;
+    case BoardCommand::NextTask:
+      nextTask();
+      return true;
+    case BoardCommand::StartAgain:
+      startAgain();
       return true;
   }
   return false;
@@ -238,23 +261,80 @@ BoardCopy Session::copy() {
 void Session::check() {
   if (input_.dragging()) return;
   focus_.closeRun();
+  lesson_.finishShow();
   steps_.takeStep();
-  check::Verdict verdict = check::judge(placementsOf(form_), chosenCase());
-  announce(verdict.message);
+  // In a lesson the task decides what is right, and the status says what the check counted.
+  check::Verdict verdict = lesson_.running() ? lesson_.check(layoutCode().code)
+                                             : check::judge(placementsOf(form_), chosenCase());
+  if (!lesson_.running()) announce(verdict.message);
   verdict_.show(std::move(verdict));
+  showMarks();
+}
+
+std::string Session::startLesson(std::string_view lessonText, std::string_view savedProgress) {
+  lesson::LessonReading read = lesson::readLesson(lessonText);
+  if (!read.lesson) return std::move(read.message);
+  input_.putBack();
+  focus_.closeRun();
+  steps_.takeStep();
+  savedProgressRefused_ = false;
+  std::string refused;
+  if (!savedProgress.empty()) refused = lesson_.resume(*read.lesson, savedProgress);
+  if (savedProgress.empty() || !refused.empty()) lesson_.start(std::move(*read.lesson));
+  if (!refused.empty()) {
+    savedProgressRefused_ = true;
+    announce(refused);
+  }
+  steps_.takeStep();
+  showMarks();
+  return {};
+}
+
+void Session::leaveLesson() {
+  lesson_.leave();
+  steps_.takeStep();
+  showMarks();
+}
+
+void Session::nextTask() {
+  if (input_.dragging() || !lesson_.running()) return;
+  focus_.closeRun();
+  steps_.takeStep();
+  lesson_.nextTask();
+  steps_.takeStep();
+  showMarks();
+}
+
+void Session::startAgain() {
+  if (input_.dragging() || !lesson_.running()) return;
+  focus_.closeRun();
+  steps_.takeStep();
+  savedProgressRefused_ = false;
+  lesson_.startAgain();
+  steps_.takeStep();
+  showMarks();
+}
+
+void Session::showSolution() {
+  if (input_.dragging()) return;
+  focus_.closeRun();
+  steps_.takeStep();
+  lesson_.showSolution(chosenCase(), arrangement());
   showMarks();
 }
 
 void Session::tick() {
   input_.tick();
   fingers_.tick();
+  lesson_.tick();
+  steps_.takeStep();
   showMarks();
 }
 
 std::optional<platform::Clock::Time> Session::nextDeadline() const {
   std::optional<platform::Clock::Time> next = input_.hints().nextDeadline();
   for (const std::optional<platform::Clock::Time> other :
-       {verdict_.deadline(), fingers_.nextDeadline()})
+       {verdict_.deadline(), fingers_.nextDeadline(), lesson_.deadline()})
     if (other && (!next || *other < *next)) next = other;
   return next;
 }

@@ -13,6 +13,7 @@
 #include "app/ClipboardAndLinks.h"
 #include "app/KeyboardFocus.h"
 #include "app/LayoutCode.h"
+#include "app/LessonOnBoard.h"
 #include "app/PieceAccess.h"
 #include "app/StatusArea.h"
 #include "app/StepRecorder.h"
@@ -150,8 +151,39 @@ class Session {
   void check();
   const std::optional<VerdictShown>& verdictShown() const { return verdict_.shown(); }
 
-  // Time has passed: the hint opens or closes, a verdict ends and a finger's long press comes,
-  // when due. The host calls it at nextDeadline(), then shows what changed.
+  // -- A lesson: see LessonOnBoard. Without one, the board is as it always was.
+  // Starts a lesson from its text: its first task laid out, or, with a saved progress of it, where
+  // that progress stands. The message when the text cannot be read (then nothing changes); a
+  // saved progress that cannot be taken up is announced and left alone (the lesson starts at its
+  // first task), so that a host keeps what it saved until the student starts again.
+  std::string startLesson(std::string_view lessonText, std::string_view savedProgress = {});
+  void leaveLesson();
+  bool inLesson() const { return lesson_.running(); }
+  const lesson::LessonRun* lesson() const { return lesson_.run(); }
+  LessonPanel lessonPanel() const { return lesson_.panel(); }
+  void nextTask();
+  void startAgain();
+  // Review: the lesson's progress shows, and nothing changes it.
+  void setLessonReadOnly(bool readOnly) { lesson_.setReadOnly(readOnly); }
+  // A new number whenever the lesson's progress changed: save progressText() then.
+  std::uint64_t progressChanges() const { return lesson_.progressChanges(); }
+  std::string progressText() const { return lesson_.progressText(); }
+  // Whether the saved progress the lesson started with could not be taken up (and so must be
+  // left as it is until the student starts again).
+  bool savedProgressRefused() const { return savedProgressRefused_; }
+
+  // The solution of the task in a lesson, else of the case last chosen, played on the board: the
+  // pieces glide from where they lie, one single rotation a step, each step's caption in the
+  // status area. A click or a key ends it at its last position.
+  void showSolution();
+  bool showingSolution() const { return lesson_.showing(); }
+  // Where the user asked for less motion (the browser's prefers-reduced-motion, a desktop's
+  // setting), the pieces jump from step to step.
+  void setReducedMotion(bool reduced) { lesson_.setReducedMotion(reduced); }
+
+  // Time has passed: the hint opens or closes, a verdict ends, a finger's long press comes and a
+  // solution's show moves on, when due. The host calls it at nextDeadline(), then shows what
+  // changed.
   void tick();
   std::optional<platform::Clock::Time> nextDeadline() const;
 
@@ -171,6 +203,8 @@ class Session {
   StepRecorder steps_{form_, input_};
   KeyboardFocus focus_{form_, input_, view_, steps_, status_};
   VerdictDisplay verdict_{form_, clock_};
+  LessonOnBoard lesson_{form_, status_, clock_};
+  bool savedProgressRefused_ = false;
   platform::FingerInput fingers_{input_, clock_};
   HostRequest hostRequest_ = HostRequest::None;
 };

@@ -94,6 +94,12 @@ void InputRouter::buttonPressed(Button button, PointerPosition pointer, TShiftSt
   buttonsHeld_ |= buttonFlag(button);
   last_ = pointer;
   hints_.dismiss();
+  // Something the board shows that a click ends (a solution's show) takes the press: it goes no
+  // further, and holds the pointer as a press on the bare form does.
+  if (pressTaker_ && pressTaker_()) {
+    if (button == Button::Left) pressHeld_ = true;
+    return;
+  }
   if (carrying_) {
     if (button == Button::Left && pointer.area == PointerArea::Client) place(pointer);
     return;

@@ -94,6 +94,9 @@ class InputRouter {
   // to close what the input ends, after to take what it changed.
   void setBeforeInput(std::function<void()> beforeInput) { beforeInput_ = std::move(beforeInput); }
   void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
+  // Asked at every press: whether someone takes it for something a click ends (a show on the
+  // board), so that it reaches no control.
+  void setPressTaker(std::function<bool()> pressTaker) { pressTaker_ = std::move(pressTaker); }
 
   // The drag machine runs: a drag, or a piece carried by clicks.
   bool dragging() const { return drag_.active(); }
@@ -144,6 +147,7 @@ class InputRouter {
   std::uint64_t pressesSeen_ = 0;
   std::function<void()> beforeInput_;
   std::function<void()> afterInput_;
+  std::function<bool()> pressTaker_;
 };
 
 }  // namespace avl::platform

@@ -312,8 +312,9 @@ TEST_F(HistoryTest, TheBoardsKeys) {
       {Key::carrying(U'c'), 0, false, HostRequest::None},
       {Key::carrying(U'v'), ssCtrl | ssShift, false, HostRequest::None},
       {Key::Other, ssCtrl, false, HostRequest::None},
-      {Key::Enter, ssCtrl, true, HostRequest::None},  // the check
-      {Key::Enter, ssCtrl | ssShift, false, HostRequest::None},
+      {Key::Enter, ssCtrl, true, HostRequest::None},            // the check
+      {Key::Enter, ssCtrl | ssShift, true, HostRequest::None},  // the solution shown
+      {Key::Enter, ssCtrl | platform::ssAlt, false, HostRequest::None},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << row.key);

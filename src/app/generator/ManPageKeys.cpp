@@ -37,6 +37,7 @@ std::string keysSection() {
   std::string section = ".SH KEYS\n";
   bool first = true;
   for (const avl::app::CommandRow& row : avl::app::kBoardCommands) {
+    if (row.chordCount() == 0) continue;  // a control gives it, no key
     section += first ? ".TP 24n\n" : ".TP\n";
     first = false;
     section += ".B " + roff(avl::app::keysShown(row, Language::English)) + "\n";
