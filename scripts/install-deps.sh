@@ -48,13 +48,13 @@ done
 if ((${#missing[@]} == 0)); then exit 0; fi
 
 echo "Installing missing Debian packages: ${missing[*]}"
-as_root=()
-if ((EUID != 0)); then as_root=(sudo); fi
 mkdir -p build
 log=$PWD/build/install-deps.log
-export DEBIAN_FRONTEND=noninteractive
-if ! { "${as_root[@]}" apt-get update &&
-       "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1
+# apt's own output goes to the log; that it waits for another program's lock is said here.
+exec 3>&2
+if ! { APT_NOTICE_FD=3 scripts/apt-get.sh update &&
+       APT_NOTICE_FD=3 scripts/apt-get.sh install -y --no-install-recommends "${missing[@]}"
+     } >"$log" 2>&1
 then
   echo "install-deps.sh: installing failed; apt's output is in $log" >&2
   exit 1
