@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core librsvg2-bin)
 # libclang-rt-14-dev holds libFuzzer's runtime, which clang only recommends; xclip reads and fills
-# the clipboard of the real window from another process.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
+# the clipboard of the real window from another process; the start-up benchmark reads the X
+# screen's pixels through libx11.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
                xclip clang clang-tidy clang-format libclang-rt-14-dev desktop-file-utils appstream
                groff-base gettext at-spi2-core python3-pyatspi dbus python3)
 package_packages=(dpkg-dev file lintian)
