@@ -22,13 +22,14 @@ std::uint32_t laidOnto(std::uint32_t beneath, Rgb colour, float covered) {
   const auto channel = [&](int shift, std::uint8_t value) {
     return covered * value + keep * static_cast<float>((beneath >> shift) & 0xffu);
   };
-  const std::uint32_t a = byte(covered * 255 + keep * static_cast<float>(beneath >> 24));
+  const std::uint32_t a = byte(covered * 255 + keep * static_cast<float>(beneath >> kAlphaShift));
   if (a == 0) return 0;
   // A premultiplied channel never exceeds the opacity, whatever the rounding did.
   const auto word = [&](int shift, std::uint8_t value) {
     return std::min(byte(channel(shift, value)), a) << shift;
   };
-  return (a << 24) | word(16, colour.r) | word(8, colour.g) | word(0, colour.b);
+  return (a << kAlphaShift) | word(kPixelLayout.red, colour.r) |
+         word(kPixelLayout.green, colour.g) | word(kPixelLayout.blue, colour.b);
 }
 
 }  // namespace
@@ -43,8 +44,7 @@ Sprite::Sprite(const VectorArt& art, double scale)
     raster.coverRows(shape.polygons, [&](int y, int first, int end, const float* covered) {
       std::uint32_t* line =
           pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-      const std::uint32_t solid = 0xff000000u | (std::uint32_t{shape.colour.r} << 16) |
-                                  (std::uint32_t{shape.colour.g} << 8) | shape.colour.b;
+      const std::uint32_t solid = pixelWord(shape.colour);
       for (int x = first; x < end; ++x) {
         const float c = covered[x - first];
         // Most covered pixels are covered whole: the colour itself, whatever lay beneath.
@@ -70,7 +70,7 @@ void Sprite::findSpans() {
 
 void Sprite::widenSpan(int y, int first, int end) {
   const std::uint32_t* line = row(y);
-  const auto seeThrough = [&](int x) { return (line[x] >> 24) == 0; };
+  const auto seeThrough = [&](int x) { return (line[x] >> kAlphaShift) == 0; };
   while (first < end && seeThrough(first)) ++first;
   while (end > first && seeThrough(end - 1)) --end;
   if (first == end) return;

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PixelWord.h"
 #include "platform/VectorArt.h"
 
 namespace avl::platform {
 
-// A picture drawn from its outlines at one device scale: premultiplied 0xAARRGGBB words, row by
-// row from the top, laid over what lies beneath with their coverage as opacity. Each row knows
-// the columns that hold anything, so the see-through rest costs nothing to draw.
+// A picture drawn from its outlines at one device scale: premultiplied pixel words (PixelWord.h),
+// row by row from the top, laid over what lies beneath with their coverage as opacity. Each row
+// knows the columns that hold anything, so the see-through rest costs nothing to draw.
 class Sprite {
  public:
   Sprite() = default;
@@ -48,9 +49,9 @@ class Sprite {
   std::vector<Span> spans_;
 };
 
-// A premultiplied word laid over an opaque 0xffRRGGBB word.
+// A premultiplied word laid over an opaque word.
 inline std::uint32_t laidOver(std::uint32_t source, std::uint32_t beneath) {
-  const std::uint32_t alpha = source >> 24;
+  const std::uint32_t alpha = source >> kAlphaShift;
   if (alpha == 255) return source;
   if (alpha == 0) return beneath;
   const std::uint32_t keep = 255 - alpha;
@@ -59,7 +60,8 @@ inline std::uint32_t laidOver(std::uint32_t source, std::uint32_t beneath) {
     const std::uint32_t d = (beneath >> shift) & 0xffu;
     return (s + (d * keep + 127) / 255) << shift;
   };
-  return 0xff000000u | channel(16) | channel(8) | channel(0);
+  return (0xffu << kAlphaShift) | channel(kPixelLayout.red) | channel(kPixelLayout.green) |
+         channel(kPixelLayout.blue);
 }
 
 }  // namespace avl::platform
