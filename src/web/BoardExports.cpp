@@ -20,11 +20,11 @@
 #include "text/LanguageChoice.h"
 #include "text/Translation.h"
 #include "web/AbiCodes.h"
+#include "web/CanvasBytes.h"
 #include "web/MenuJson.h"
 #include "web/PageClock.h"
 #include "web/PageTexts.h"
 #include "web/PieceJson.h"
-#include "web/RgbaFrame.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ using avl::platform::TCursor;
 struct Session {
   avl::web::PageClock clock;
   avl::app::Application board{clock};
-  avl::web::RgbaFrame canvas;
+  avl::platform::Rect canvas;         // the size of the page's canvas
   std::vector<std::int32_t> changed;  // x, y, width, height of each area changed by the repaint
   // The canvas was made anew at another size: it holds nothing until all of it is shown again
   // (the board itself paints only what comes into view when the window grows).
@@ -48,7 +48,7 @@ struct Session {
   std::string code;
   std::string message;
   std::string drawing;
-  avl::web::RgbaFrame picture;
+  avl::platform::FrameBuffer picture;
   std::string pieces;
 };
 
@@ -181,8 +181,8 @@ PointerPosition pointerAt(double x, double y, int area) {
 // The canvas takes the frame's size: the client area in device pixels.
 void fitCanvas() {
   const avl::platform::Rect frame = board().deviceBounds();
-  if (frame.width != session->canvas.width() || frame.height != session->canvas.height()) {
-    session->canvas.resize(frame.width, frame.height);
+  if (frame.width != session->canvas.width || frame.height != session->canvas.height) {
+    session->canvas = frame;
     session->canvasBlank = true;
   }
 }
@@ -296,7 +296,7 @@ EMSCRIPTEN_KEEPALIVE int avl_choose(const char* name) {
   return 1;
 }
 
-// Paints what changed since the last repaint and converts it for the canvas; returns how many
+// Paints what changed since the last repaint, which the canvas shows as it is; returns how many
 // areas changed (their rectangles, in device pixels, at avl_changed_areas).
 EMSCRIPTEN_KEEPALIVE int avl_repaint() {
   session->changed.clear();
@@ -306,7 +306,6 @@ EMSCRIPTEN_KEEPALIVE int avl_repaint() {
     session->canvasBlank = false;
   }
   for (const avl::platform::Rect& area : areas) {
-    session->canvas.convert(board().frame(), area);
     session->changed.insert(session->changed.end(), {area.left, area.top, area.width, area.height});
   }
   return static_cast<int>(session->changed.size() / 4);
@@ -317,15 +316,15 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* avl_changed_areas() {
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* avl_canvas_bytes() {
-  return session->canvas.bytes();
+  return avl::web::canvasBytes(board().frame());
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_canvas_width() {
-  return session->canvas.width();
+  return session->canvas.width;
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_canvas_height() {
-  return session->canvas.height();
+  return session->canvas.height;
 }
 
 // The pointer shape the board asks for, as a CoreCursor code.
@@ -430,15 +429,14 @@ EMSCRIPTEN_KEEPALIVE int avl_clipboard_request() {
 // code (avl_copy_code; empty, with avl_message saying why, when there is none).
 EMSCRIPTEN_KEEPALIVE void avl_copy() {
   avl::app::BoardCopy copied = board().copy();
-  session->picture.resize(copied.picture.width(), copied.picture.height());
-  session->picture.convert(copied.picture, copied.picture.bounds());
+  session->picture = std::move(copied.picture);
   session->drawing = std::move(copied.drawing);
   session->code = std::move(copied.code);
   session->message = std::move(copied.message);
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* avl_copy_bytes() {
-  return session->picture.bytes();
+  return avl::web::canvasBytes(session->picture);
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_copy_width() {

@@ -109,10 +109,15 @@ export class Board {
     return areas;
   }
 
-  // The canvas pixels as the canvas takes them, read straight from the module's memory.
+  // The canvas's size in device pixels, which the frame takes on its next repaint.
+  canvasSize() {
+    return { width: this.module._avl_canvas_width(), height: this.module._avl_canvas_height() };
+  }
+
+  // The frame as the canvas takes it: the board's own frame in the module's memory, which the
+  // board draws in the canvas's byte order; as of the last repaint.
   canvasPixels() {
-    const width = this.module._avl_canvas_width();
-    const height = this.module._avl_canvas_height();
+    const { width, height } = this.canvasSize();
     const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer,
                                         this.module._avl_canvas_bytes(), width * height * 4);
     return { width, height, bytes };
