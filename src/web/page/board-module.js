@@ -283,8 +283,21 @@ async function inlinedWasm() {
 }
 
 // The module's script defines createBoardModule as a page-wide name before this module runs.
-// `languages`: what the Board constructor takes.
+// The page instantiates the WebAssembly itself and lets go of its bytes: handed to the module as
+// they are, they would stay in memory as long as the page. `languages`: what the Board
+// constructor takes.
 export async function loadBoard(languages) {
-  const wasmBinary = await inlinedWasm();
-  return new Board(await globalThis.createBoardModule({ wasmBinary }), languages);
+  let wasm = await inlinedWasm();
+  const module = await new Promise((resolve, reject) => {
+    globalThis.createBoardModule({
+      instantiateWasm(imports, receiveInstance) {
+        // The bytes are copied when the call is made.
+        WebAssembly.instantiate(wasm, imports)
+          .then(({ instance }) => receiveInstance(instance), reject);
+        wasm = null;
+        return {};
+      },
+    }).then(resolve, reject);
+  });
+  return new Board(module, languages);
 }
