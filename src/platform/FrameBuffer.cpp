@@ -86,7 +86,7 @@ void Canvas::drawSprite(Point at, const Sprite& sprite) {
     const std::int64_t to = std::min<std::int64_t>(area.right(), std::int64_t{at.x} + span.end);
     if (from >= to) continue;
     std::uint32_t* words = line(y, static_cast<int>(from));
-    const std::uint32_t* source = sprite.row(sy) + (from - at.x);
+    const std::uint32_t* source = sprite.spanWords(sy) + (from - at.x - span.first);
     for (std::int64_t i = 0; i < to - from; ++i) words[i] = laidOver(source[i], words[i]);
   }
 }

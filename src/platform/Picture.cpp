@@ -45,7 +45,7 @@ std::shared_ptr<const Sprite> enlarged(const TPicture& picture, double scale) {
              static_cast<std::size_t>(x)] = pixelWord(c);
     }
   }
-  return std::make_shared<const Sprite>(width, height, std::move(pixels));
+  return std::make_shared<const Sprite>(width, height, pixels);
 }
 
 }  // namespace
