@@ -40,6 +40,11 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
   // it slows down the building of the window more than it gains.)
   const QScreen* screen = QGuiApplication::primaryScreen();
   window.board().drawPicturesAhead(screen ? screen->devicePixelRatio() : 1.0);
+  // Once the first frame is on the screen (the paint has returned and the window's buffer has
+  // gone to the window system), what it did not need.
+  QObject::connect(
+      &window.board(), &BoardWidget::framePainted, &window, giveWindowsTheProgramIcon,
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   if (afterFirstFrame)
     QObject::connect(&window.board(), &BoardWidget::framePainted, &window, afterFirstFrame,
                      Qt::SingleShotConnection);
