@@ -145,16 +145,18 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // painter's scale to device pixels lets Qt copy them instead of resampling them.
   painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
   // The window's own buffer keeps what is shown; the board paints just the asked-for areas, a
-  // tile at a time, and never holds a frame of the whole window beside it.
+  // tile at a time, and never holds a frame of the whole window beside it. The tile keeps its
+  // size: a piece of an area painted into its corner is all of it that is shown.
+  tile_.resize(kTileWidth, kTileHeight);
   for (const QRect& asked : event->region()) {
     const platform::Rect area = touching(asked, scale).intersected(board_.deviceBounds());
     for (int top = area.top; top < area.bottom(); top += kTileHeight) {
       for (int left = area.left; left < area.right(); left += kTileWidth) {
         const platform::Rect tile =
             platform::Rect{left, top, kTileWidth, kTileHeight}.intersected(area);
-        tile_.resize(tile.width, tile.height);
         board_.paintArea(tile_, {tile.left, tile.top}, tile);
-        painter.drawImage(QPointF(tile.left, tile.top), frameView(tile_));
+        painter.drawImage(QPointF(tile.left, tile.top), frameView(tile_),
+                          QRectF(0, 0, tile.width, tile.height));
       }
     }
   }
