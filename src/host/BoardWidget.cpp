@@ -106,7 +106,7 @@ void BoardWidget::showChanges() {
   showHint();
   showVerdict();
   scheduleTick();
-  accessibleEvents_.update(*this);
+  if (firstFrameShown_) accessibleEvents_.update(*this);
 }
 
 void BoardWidget::followDevicePixelRatio() {
@@ -161,6 +161,13 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     }
   }
   painter.end();
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    // What assistive technology hears of the pieces starts from the board as the first frame
+    // shows it, once that frame is on the screen: working it out waits until then.
+    QMetaObject::invokeMethod(
+        this, [this] { accessibleEvents_.update(*this); }, Qt::QueuedConnection);
+  }
   emit framePainted();
 }
 

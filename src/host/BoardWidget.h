@@ -90,6 +90,7 @@ class BoardWidget : public QWidget {
   bool dragShapeShown_ = false;
   std::unique_ptr<DrawingAheadThread> drawingsAhead_;
   AccessibleEvents accessibleEvents_;
+  bool firstFrameShown_ = false;
   // Where a piece of the board is painted before it goes to the window's buffer.
   platform::FrameBuffer tile_;
 };
