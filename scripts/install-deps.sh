@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core librsvg2-bin)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev zlib1g-dev fonts-dejavu-core librsvg2-bin)
 # libclang-rt-14-dev holds libFuzzer's runtime, which clang only recommends; xclip reads and fills
 # the clipboard of the real window from another process; the start-up benchmark reads the X
 # screen's pixels through libx11.
