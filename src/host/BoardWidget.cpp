@@ -333,27 +333,27 @@ void BoardWidget::showPointerShape() {
 void BoardWidget::showHint() {
   const auto& shown = board_.input().hints().shown();
   if (!shown) {
-    if (hint_.isVisible()) hint_.hide();
+    if (hint_ && hint_->isVisible()) hint_->hide();
     return;
   }
   const QString text = QString::fromStdString(shown->text);
   const QPoint below = mapToGlobal(QPoint(shown->at.x, shown->at.y));
-  if (hint_.isVisible() && hint_.text() == text && hintAnchor_ == below) return;
+  if (hint().isVisible() && hint().text() == text && hintAnchor_ == below) return;
   hintAnchor_ = below;
-  hint_.showBelow(text, below);
+  hint().showBelow(text, below);
 }
 
 void BoardWidget::showVerdict() {
   const auto& shown = board_.verdictShown();
   if (!shown) {
-    if (verdict_.isVisible()) verdict_.hide();
+    if (verdict_ && verdict_->isVisible()) verdict_->hide();
     return;
   }
   const QString text = QString::fromStdString(shown->text);
   const QPoint corner = mapToGlobal(QPoint(shown->at.x, shown->at.y));
-  if (verdict_.isVisible() && verdict_.text() == text && verdictCorner_ == corner) return;
+  if (verdict().isVisible() && verdict().text() == text && verdictCorner_ == corner) return;
   verdictCorner_ = corner;
-  verdict_.showAt(text, corner, kVerdictWidth);
+  verdict().showAt(text, corner, kVerdictWidth);
 }
 
 void BoardWidget::scheduleTick() {
