@@ -21,14 +21,15 @@
 //
 // Usage: node bench/web/page-figures.mjs [chromium] [firefox] [webkit]   (all three if none is
 //        named; WebKitGTK needs an X display: bench/web/figures.sh runs it under Xvfb)
-// Environment: AVL_OPENINGS (20), AVL_MOVES (1000), AVL_WEB_PAGE (another build of the page).
+// Environment: AVL_OPENINGS (20), AVL_MOVES (1000), AVL_WEB_PAGE (another build of the page),
+// AVL_OTHER_PAGE (a page to set this one against: opened in turn with it, opening for opening).
 
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { pageFile } from '../../tests/web/support/board-page.mjs';
+import { pageFile, pinnedLanguage } from '../../tests/web/support/board-page.mjs';
 import { chromium } from '../../tests/web/support/engines/chromium.mjs';
 import { firefox } from '../../tests/web/support/engines/firefox.mjs';
 import { webkit } from '../../tests/web/support/engines/webkit.mjs';
@@ -198,16 +199,23 @@ async function openingTime(engine, options, mark) {
 
 // The board's page and the empty page opened in turn, so that a machine whose speed drifts
 // slows both alike; each board opening is also set against the empty page's opening after it.
-async function openingTimes(engine, emptyUrl, deviceScaleFactor) {
+async function openingTimes(engine, emptyUrl, deviceScaleFactor, otherUrl) {
   const board = [];
   const empty = [];
+  const other = [];
   for (let i = 0; i < openings; ++i) {
     board.push(await openingTime(engine, { deviceScaleFactor }, 'avl-board-painted'));
     empty.push(await openingTime(engine, { url: emptyUrl, boardless: true, deviceScaleFactor },
                                  'avl-wasm-ready'));
+    if (otherUrl) {
+      other.push(await openingTime(engine, { url: otherUrl, deviceScaleFactor },
+                                   'avl-board-painted'));
+    }
   }
   return { board: summary(board), empty: summary(empty),
-           paired: summary(board.map((time, i) => time / empty[i])).median };
+           paired: summary(board.map((time, i) => time / empty[i])).median,
+           other: otherUrl ? summary(other) : null,
+           pairedOther: otherUrl ? summary(board.map((time, i) => time / other[i])).median : 0 };
 }
 
 // Drags node X round and round the work area (on the empty page: the same moves with the
@@ -244,6 +252,8 @@ const bytes = statSync(pageFile).size;
 console.log(`avl-board.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; ` +
             `budget 400 KB = ${400 * 1000} bytes): ${bytes <= 400 * 1000 ? 'within' : 'OVER'}`);
 const emptyUrl = writeEmptyPage();
+const otherUrl = process.env.AVL_OTHER_PAGE
+  ? pathToFileURL(process.env.AVL_OTHER_PAGE).href + pinnedLanguage : null;
 const measuredUrl = writeMeasuredPage();
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
@@ -251,7 +261,8 @@ for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
   await engine.start();
   try {
     for (const ratio of [1, 2]) {
-      const { board, empty, paired } = await openingTimes(engine, emptyUrl, ratio);
+      const { board, empty, paired, other, pairedOther } =
+        await openingTimes(engine, emptyUrl, ratio, otherUrl);
       const against = board.median / empty.median;
       console.log(`${name} at device pixel ratio ${ratio}: opening the file, median over ` +
                   `${openings} openings of each in turn (max):`);
@@ -260,6 +271,12 @@ for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
                   `ratio ${against.toFixed(2)}, median of paired ratios ${paired.toFixed(2)} ` +
                   `(budget 1.5): ${against <= 1.5 ? 'within' : 'OVER'}; the board's own part ` +
                   `${ms(board.median - empty.median)}`);
+      if (other) {
+        console.log(`  the other page's first painted board ${ms(other.median)} ` +
+                    `(${ms(other.max)}): this one against it, ratio of medians ` +
+                    `${(board.median / other.median).toFixed(2)}, median of paired ratios ` +
+                    `${pairedOther.toFixed(2)}`);
+      }
       const held = await memoryFigures(engine, measuredUrl, ratio);
       console.log(`  array buffers: WebAssembly memory ${megabytes(held.grown)}, of which ` +
                   `${megabytes(held.holding)} hold anything, the frame ${megabytes(held.frame)} ` +
