@@ -50,8 +50,10 @@ for scale in 1 2 3; do
   if [[ -n $other ]]; then
     base=$(cut -d' ' -f1 "$TMPDIR/other" | median); basePeak=$(cut -d' ' -f2 "$TMPDIR/other" | median)
     against=$(paste -d' ' "$TMPDIR/board" "$TMPDIR/other" | awk '{ printf "%.4f\n", $1 / $3 }' | median)
-    awk -v s="$scale" -v a="$board" -v b="$base" -v p="$against" -v bp="$basePeak" 'BEGIN {
-      printf "scale %s  the other board %6.1f ms  this one against it: ratio of medians %.3f  median of paired ratios %.3f  its peak memory %.1f MB\n", s, b / 1000, a / b, p, bp / 1024 }'
+    otherPaired=$(paste -d' ' "$TMPDIR/other" "$TMPDIR/bare" | awk '{ printf "%.4f\n", $1 / $3 }' | median)
+    awk -v s="$scale" -v a="$board" -v b="$base" -v c="$bare" -v p="$against" -v q="$otherPaired" -v bp="$basePeak" 'BEGIN {
+      printf "scale %s  the other board %6.1f ms  against the bare window: ratio of medians %.3f  median of paired ratios %.3f  peak memory %.1f MB\n", s, b / 1000, b / c, q, bp / 1024
+      printf "scale %s  this board against the other: ratio of medians %.3f  median of paired ratios %.3f\n", s, a / b, p }'
   fi
 done
 INNER
