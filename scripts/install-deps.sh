@@ -7,11 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core librsvg2-bin)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev zlib1g-dev fonts-dejavu-core librsvg2-bin)
 # libclang-rt-14-dev holds libFuzzer's runtime, which clang only recommends; xclip reads and fills
 # the clipboard of the real window from another process; xmllint (libxml2-utils) and unzip read
-# the course packages back.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
+# the course packages back; the start-up benchmark reads the X screen's pixels through libx11.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
                xclip clang clang-tidy clang-format libclang-rt-14-dev desktop-file-utils appstream
                groff-base gettext at-spi2-core python3-pyatspi dbus python3 libxml2-utils unzip)
 package_packages=(dpkg-dev file lintian)
