@@ -12,6 +12,7 @@ namespace avl::app {
 namespace {
 
 using text::fill;
+using text::shortened;
 using text::tr;
 
 constexpr std::string_view kDigits =
@@ -65,18 +66,6 @@ std::string shown(char c) {
   if (byte > 0x20 && byte < 0x7f) return std::string(1, c);
   constexpr char kHex[] = "0123456789ABCDEF";
   return std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
-}
-
-// The start of a text as a message can show it.
-std::string shortened(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  std::string out;
-  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    out += byte >= 0x20 && byte < 0x7f ? text[i] : '?';
-  }
-  if (text.size() > kShown) out += "...";
-  return out;
 }
 
 CodeReading refused(std::string message) {

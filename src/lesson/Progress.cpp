@@ -11,6 +11,7 @@ namespace avl::lesson {
 namespace {
 
 using text::fill;
+using text::shortened;
 using text::tr;
 
 constexpr std::string_view kDigits =
@@ -93,18 +94,6 @@ ProgressReading refused(std::string message) {
 
 std::string number(std::size_t value) {
   return std::to_string(value);
-}
-
-// The start of a text as a message can show it.
-std::string shortened(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  std::string out;
-  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    out += byte >= 0x20 && byte < 0x7f ? text[i] : '?';
-  }
-  if (text.size() > kShown) out += "...";
-  return out;
 }
 
 std::string characterShown(char c) {

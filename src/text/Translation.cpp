@@ -62,6 +62,17 @@ std::string_view lookUp(const MessageTable& table, std::string_view german, std:
   return german;
 }
 
+std::string shortened(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string out;
+  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    out += byte >= 0x20 && byte < 0x7f ? text[i] : '?';
+  }
+  if (text.size() > kShown) out += "...";
+  return out;
+}
+
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   const std::vector<std::string_view> given(values);
   std::string out;

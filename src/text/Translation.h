@@ -71,4 +71,8 @@ constexpr std::string_view message(std::string_view german) {
 // translation may put them where its sentence needs them. A blank with no value stays as it is.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
+// The start of a text from outside as a message can show it: its first 40 characters, each byte
+// outside printable ASCII as '?', and "..." where the text goes on.
+std::string shortened(std::string_view text);
+
 }  // namespace avl::text

@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "SeedWriter.h"
 #include "app/LayoutCode.h"
 #include "app/Session.h"
 #include "cases/Catalogue.h"
@@ -60,19 +60,8 @@ std::vector<std::string> seeds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* folder = std::getenv("AVL_FUZZ_WRITE_SEEDS");
-  if (!folder) return 0;
-  const std::vector<std::string> made = seeds();
-  for (std::size_t i = 0; i < made.size(); ++i) {
-    std::ofstream seed(std::string(folder) + "/seed-" + std::to_string(i), std::ios::binary);
-    seed << made[i];
-    if (!seed) {
-      std::fprintf(stderr, "layout code fuzzer: cannot write the seeds into %s\n", folder);
-      std::exit(1);
-    }
-  }
-  std::printf("layout code fuzzer: %zu seeds written into %s\n", made.size(), folder);
-  std::exit(0);
+  avl::fuzz::writeSeedsIfAsked("layout code fuzzer", seeds());
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
