@@ -125,7 +125,6 @@ TEST_F(LessonWindowTest, AWrongCheckARightOneTheSolutionAndTheSummaryResumedAfte
     waitUntil(
         [&] { return (shot = screenshot()).pixel(origin + QPoint(370 + 1, 160 + 49)) == kBlack; });
     EXPECT_EQ(shot.pixel(origin + QPoint(370 + 1, 160 + 49)), kBlack) << "y of Fall 4.1";
-    keep(shot, board->outer(), "lesson-task.png");
 
     // Checked as it stands: out of balance at x, one try spent, nothing solved.
     board->moveTo(origin + QPoint(840, 620));
@@ -135,7 +134,6 @@ TEST_F(LessonWindowTest, AWrongCheckARightOneTheSolutionAndTheSummaryResumedAfte
     EXPECT_EQ(task(report, 0)["misses"].toInt(), 1) << QJsonDocument(report).toJson().toStdString();
     EXPECT_FALSE(task(report, 0)["solved"].toBool());
     EXPECT_EQ(task(report, 0)["verdict"].toObject()["kind"].toString(), "unbalanced");
-    keep(screenshot(), board->outer(), "lesson-wrong-check.png");
 
     // The single rotation by real drags, checked: solved on the second try, with less than full
     // credit but more than none, and every claim of it holds.
@@ -159,7 +157,7 @@ TEST_F(LessonWindowTest, AWrongCheckARightOneTheSolutionAndTheSummaryResumedAfte
     EXPECT_EQ(task(report, 0)["creditAllowed"].toDouble(), 0.5);
     EXPECT_TRUE(report["holds"].toBool());
     EXPECT_EQ(exitCode, 0);
-    keep(screenshot(), board->outer(), "lesson-solved.png");
+    keep(screenshot(), board->outer(), "lesson-task-panel.png");
 
     // "Nächste Aufgabe" clicked: the second task, saved at once.
     const QPoint nextTask = nextTaskButton(settled(), *board);
