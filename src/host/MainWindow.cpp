@@ -27,33 +27,11 @@ MainWindow::MainWindow(app::Session& board, const platform::Clock& clock, QWidge
   // lesson's panel comes below it.
   auto* area = new QWidget(this);
   boardWidget_ = new BoardWidget(board_, clock, area);
-  lessonPanel_ = new LessonPanelWidget(area);
-  lessonPanel_->hide();
-  auto* column = new QVBoxLayout(area);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(boardWidget_, 1);
-  column->addWidget(lessonPanel_);
+  column_ = new QVBoxLayout(area);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
+  column_->addWidget(boardWidget_, 1);
   setCentralWidget(area);
-  // The panel's buttons do what the command rows say, then the board shows what changed.
-  const auto pressed = [this](void (app::Session::*command)()) {
-    return [this, command] {
-      (board_.*command)();
-      boardWidget_->showChanges();
-    };
-  };
-  connect(lessonPanel_, &LessonPanelWidget::checkClicked, this, pressed(&app::Session::check));
-  connect(lessonPanel_, &LessonPanelWidget::showSolutionClicked, this,
-          pressed(&app::Session::showSolution));
-  connect(lessonPanel_, &LessonPanelWidget::nextTaskClicked, this,
-          pressed(&app::Session::nextTask));
-  connect(lessonPanel_, &LessonPanelWidget::startAgainClicked, this, [this] {
-    if (keeper_) keeper_->startedAgain();
-    board_.startAgain();
-    boardWidget_->showChanges();
-  });
-  connect(lessonPanel_, &LessonPanelWidget::leaveClicked, this,
-          pressed(&app::Session::leaveLesson));
   connect(boardWidget_, &BoardWidget::changesShown, this, &MainWindow::followLesson);
   // F10 (the board's key, refused during a drag) gives the menu bar the keyboard, its first
   // entry highlighted, and arrows then walk it; Esc there gives the keyboard back to the board.
@@ -94,23 +72,53 @@ void MainWindow::keepProgressWith(ProgressKeeper& keeper) {
   followLesson();
 }
 
+LessonPanelWidget& MainWindow::madeLessonPanel() {
+  if (lessonPanel_) return *lessonPanel_;
+  lessonPanel_ = new LessonPanelWidget(centralWidget());
+  lessonPanel_->hide();
+  column_->addWidget(lessonPanel_);
+  // The panel's buttons do what the command rows say, then the board shows what changed.
+  const auto pressed = [this](void (app::Session::*command)()) {
+    return [this, command] {
+      (board_.*command)();
+      boardWidget_->showChanges();
+    };
+  };
+  connect(lessonPanel_, &LessonPanelWidget::checkClicked, this, pressed(&app::Session::check));
+  connect(lessonPanel_, &LessonPanelWidget::showSolutionClicked, this,
+          pressed(&app::Session::showSolution));
+  connect(lessonPanel_, &LessonPanelWidget::nextTaskClicked, this,
+          pressed(&app::Session::nextTask));
+  connect(lessonPanel_, &LessonPanelWidget::startAgainClicked, this, [this] {
+    if (keeper_) keeper_->startedAgain();
+    board_.startAgain();
+    boardWidget_->showChanges();
+  });
+  connect(lessonPanel_, &LessonPanelWidget::leaveClicked, this,
+          pressed(&app::Session::leaveLesson));
+  return *lessonPanel_;
+}
+
 int MainWindow::panelHeight() const {
-  return lessonPanel_->isHidden() ? 0 : lessonPanel_->height();
+  return lessonPanel_ && !lessonPanel_->isHidden() ? lessonPanel_->height() : 0;
 }
 
 void MainWindow::followLesson() {
   if (keeper_) keeper_->follow(board_);
   const bool inLesson = board_.inLesson();
-  if (inLesson) lessonPanel_->showPanel(board_.lessonPanel(), board_.status().text);
-  if (inLesson != lessonPanel_->isHidden()) return;
+  // The free board never makes the panel.
+  if (!inLesson && !lessonPanel_) return;
+  LessonPanelWidget& panel = madeLessonPanel();
+  if (inLesson) panel.showPanel(board_.lessonPanel(), board_.status().text);
+  if (inLesson != panel.isHidden()) return;
   // The keyboard leaves the panel before it goes.
-  if (!inLesson && lessonPanel_->isAncestorOf(QApplication::focusWidget()))
+  if (!inLesson && panel.isAncestorOf(QApplication::focusWidget()))
     boardWidget_->setFocus(Qt::OtherFocusReason);
-  lessonPanel_->setVisible(inLesson);
+  panel.setVisible(inLesson);
   boardWidget_->setTabLeavesBoard(inLesson);
   // Before the first showing showCentred() makes room for the panel, and fitOuterSize() keeps it.
   if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
-  resize(width(), height() + (inLesson ? 1 : -1) * lessonPanel_->height());
+  resize(width(), height() + (inLesson ? 1 : -1) * panel.height());
 }
 
 void MainWindow::showCentred() {

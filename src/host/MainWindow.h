@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/Session.h"
 #include "host/BoardWidget.h"
@@ -31,7 +32,8 @@ class MainWindow : public QMainWindow {
   void showCentred();
 
   BoardWidget& board() { return *boardWidget_; }
-  LessonPanelWidget& lessonPanel() { return *lessonPanel_; }
+  // The lesson's panel: none until the board first shows a lesson.
+  LessonPanelWidget* lessonPanel() { return lessonPanel_; }
 
   // Has the lesson's progress kept on disk, after every change from now on.
   void keepProgressWith(ProgressKeeper& keeper);
@@ -49,11 +51,14 @@ class MainWindow : public QMainWindow {
   // After every change of the board: the panel shows what the lesson says, or goes with the
   // lesson, the window growing or shrinking by its height; the progress is kept.
   void followLesson();
+  // The lesson's panel, made when the board first shows a lesson.
+  LessonPanelWidget& madeLessonPanel();
   // The height of the panel below the board: none without a lesson.
   int panelHeight() const;
 
   app::Session& board_;
   BoardWidget* boardWidget_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
   LessonPanelWidget* lessonPanel_ = nullptr;
   ProgressKeeper* keeper_ = nullptr;
   bool outerSizeSettled_ = false;

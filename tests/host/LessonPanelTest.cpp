@@ -32,6 +32,7 @@ class LessonPanelTest : public ::testing::Test {
     EXPECT_EQ(lessonCore.startLesson(kLesson), "");
     window.showCentred();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_NE(window.lessonPanel(), nullptr);
     window.activateWindow();
     window.board().setFocus();
     QApplication::processEvents();
@@ -40,6 +41,7 @@ class LessonPanelTest : public ::testing::Test {
     // At the window first, as a key from the window system comes.
     QTest::keyClick(window.windowHandle(), which, modifiers);
   }
+  LessonPanelWidget& lessonPanel() { return *window.lessonPanel(); }
   int misses() const { return lessonCore.lesson()->currentProgress().misses; }
 
   const avl::testing::ScopedLanguage german{text::Language::German};
@@ -56,28 +58,28 @@ TEST_F(LessonPanelTest, TheWindowGrowsByThePanelAndTheBoardKeepsItsPlaceAndSize)
     MainWindow free(freeCore, clock);
     free.showCentred();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&free));
-    EXPECT_TRUE(free.lessonPanel().isHidden()) << "no panel without a lesson";
+    EXPECT_EQ(free.lessonPanel(), nullptr) << "the free board makes no panel";
     freeSize = free.size();
     freeBoard = free.board().geometry();
   }
-  ASSERT_TRUE(window.lessonPanel().isVisible());
-  const int panel = window.lessonPanel().height();
+  ASSERT_TRUE(lessonPanel().isVisible());
+  const int panel = lessonPanel().height();
   EXPECT_GT(panel, 0);
   EXPECT_EQ(window.size(), freeSize + QSize(0, panel));
   EXPECT_EQ(window.board().geometry(), freeBoard);
-  EXPECT_EQ(window.lessonPanel().geometry().top(), window.board().geometry().bottom() + 1)
+  EXPECT_EQ(lessonPanel().geometry().top(), window.board().geometry().bottom() + 1)
       << "the panel starts right below the board";
 
   // Leaving the lesson takes the panel and its height away.
-  window.lessonPanel().leaveButton().click();
+  lessonPanel().leaveButton().click();
   EXPECT_FALSE(lessonCore.inLesson());
-  EXPECT_TRUE(window.lessonPanel().isHidden());
+  EXPECT_TRUE(lessonPanel().isHidden());
   EXPECT_EQ(window.size(), freeSize);
   EXPECT_EQ(window.board().geometry(), freeBoard);
 }
 
 TEST_F(LessonPanelTest, TheButtonsAreRealNamedAndReachedByTab) {
-  LessonPanelWidget& panel = window.lessonPanel();
+  LessonPanelWidget& panel = lessonPanel();
   const struct {
     QPushButton& button;
     const char* caption;
@@ -121,7 +123,7 @@ TEST_F(LessonPanelTest, TheButtonsAreRealNamedAndReachedByTab) {
 
 // Ctrl+Enter checks once, Ctrl+Shift+Enter shows the solution, wherever the focus is.
 TEST_F(LessonPanelTest, TheBoardsKeysWorkWithTheFocusOnAButton) {
-  LessonPanelWidget& panel = window.lessonPanel();
+  LessonPanelWidget& panel = lessonPanel();
   panel.startAgainButton().setFocus();
   ASSERT_EQ(QApplication::focusWidget(), &panel.startAgainButton());
   key(Qt::Key_Return, Qt::ControlModifier);
