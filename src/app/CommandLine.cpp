@@ -10,6 +10,7 @@
 #include "app/Version.h"
 #include "cases/Catalogue.h"
 #include "cases/MenuTree.h"
+#include "lesson/LessonText.h"
 #include "text/LanguageChoice.h"
 #include "text/Translation.h"
 
@@ -54,6 +55,9 @@ enum class OwnOption {
   WorkArea,
   Check,
   Json,
+  Lesson,
+  Practice,
+  LessonReport,
   Help,
   Version
 };
@@ -74,6 +78,9 @@ constexpr OwnOptionName kOwnOptions[] = {
     {"--work-area", OwnOption::WorkArea, false},
     {"--check", OwnOption::Check, true},
     {"--json", OwnOption::Json, false},
+    {"--lesson", OwnOption::Lesson, true},
+    {"--practice", OwnOption::Practice, false},
+    {"--lesson-report", OwnOption::LessonReport, true},
     {"--help", OwnOption::Help, false},
     {"-h", OwnOption::Help, false},
     {"--version", OwnOption::Version, false},
@@ -152,6 +159,9 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
   bool workArea = false;
   std::optional<std::string> check;
   bool json = false;
+  // The lesson as the user gave it: by --lesson or by --practice, which names the default one.
+  std::optional<std::string_view> lessonOption;
+  std::optional<std::string> report;
 
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -239,6 +249,35 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
         case OwnOption::Json:
           json = true;
           break;
+        case OwnOption::Lesson: {
+          if (lessonOption && *lessonOption != own->name)
+            return failure(fill(trCommandLine("{0}: --lesson und --practice gehen nicht zusammen"),
+                                {kProgram}) +
+                           tryHelp());
+          const lesson::LessonReading read = lesson::readLesson(value);
+          if (!read.lesson)
+            return failure(fill(trCommandLine("{0}: --lesson: {1}"), {kProgram, read.message}));
+          lessonOption = own->name;
+          options.lessonText = lesson::writeLesson(*read.lesson);
+          break;
+        }
+        case OwnOption::Practice:
+          if (lessonOption && *lessonOption != own->name)
+            return failure(fill(trCommandLine("{0}: --lesson und --practice gehen nicht zusammen"),
+                                {kProgram}) +
+                           tryHelp());
+          lessonOption = own->name;
+          options.lessonText = lesson::writeLesson(lesson::defaultLesson());
+          break;
+        case OwnOption::LessonReport:
+          if (value.empty())
+            return failure(fill(trCommandLine("{0}: --lesson-report braucht einen gespeicherten "
+                                              "Fortschritt, eine Datei mit einem oder - für die "
+                                              "Standardeingabe"),
+                                {kProgram}) +
+                           tryHelp());
+          report = value;
+          break;
         case OwnOption::Help:
           helpAsked = true;
           break;
@@ -278,6 +317,36 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     options.action = Action::ShowVersion;
     return {options, {}};
   }
+  if (report) {
+    if (check || exportAsked)
+      return failure(fill(trCommandLine("{0}: --lesson-report und {1} gehen nicht zusammen"),
+                          {kProgram, check ? "--check" : "--export"}) +
+                     tryHelp());
+    if (output || workArea || options.scale || !options.layoutCode.empty() || lessonOption)
+      return failure(fill(trCommandLine("{0}: {1} ist nichts für --lesson-report, das kein "
+                                        "Fenster öffnet"),
+                          {kProgram, output          ? "-o"
+                                     : workArea      ? "--work-area"
+                                     : options.scale ? "--scale"
+                                     : lessonOption  ? *lessonOption
+                                                     : "--layout"}) +
+                     tryHelp());
+    options.action = Action::LessonReport;
+    options.reportInput = *report;
+    options.json = json;
+    return {options, {}};
+  }
+  if (lessonOption) {
+    if (check || exportAsked)
+      return failure(fill(trCommandLine("{0}: {1} gehört zum Fenster, nicht zu {2}"),
+                          {kProgram, *lessonOption, check ? "--check" : "--export"}) +
+                     tryHelp());
+    if (!options.layoutCode.empty())
+      return failure(fill(trCommandLine("{0}: {1} legt die Aufgaben der Lektion selbst aus; "
+                                        "--layout geht nicht dazu"),
+                          {kProgram, *lessonOption}) +
+                     tryHelp());
+  }
   if (exportAsked && !options.layoutCode.empty())
     return failure(fill(trCommandLine("{0}: --layout gehört zum Fenster; --export nimmt den "
                                       "Layout-Code selbst"),
@@ -301,7 +370,9 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments,
     return {options, {}};
   }
   if (json)
-    return failure(fill(trCommandLine("{0}: --json gehört zu --check"), {kProgram}) + tryHelp());
+    return failure(
+        fill(trCommandLine("{0}: --json gehört zu --check oder --lesson-report"), {kProgram}) +
+        tryHelp());
   if (!exportAsked) {
     if (output)
       return failure(fill(trCommandLine("{0}: -o gehört zu --export FALL"), {kProgram}) +

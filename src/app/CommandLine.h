@@ -15,7 +15,7 @@ namespace avl::app {
 // What the user asked for on the command line. Parsed before any window exists, so a wrong
 // option costs no window and an export needs no display.
 struct Options {
-  enum class Action { OpenWindow, ShowHelp, ShowVersion, Export, Check };
+  enum class Action { OpenWindow, ShowHelp, ShowVersion, Export, Check, LessonReport };
   enum class PictureFormat { Png, Svg };
 
   Action action = Action::OpenWindow;
@@ -25,6 +25,9 @@ struct Options {
   std::string exportLayout;
   // --layout: the layout code the window opens with (read already); empty for the home layout.
   std::string layoutCode;
+  // --lesson or --practice: the lesson the window opens with, in its canonical text (read
+  // already); empty for the free board.
+  std::string lessonText;
   std::string outputPath;
   PictureFormat format = PictureFormat::Png;
   bool workAreaOnly = false;
@@ -34,6 +37,9 @@ struct Options {
   // whether the verdicts are written as JSON.
   std::string checkInput;
   bool json = false;
+  // --lesson-report: the saved progress to report on: the progress itself, a file holding it, or
+  // "-" for standard input (see LessonReportCommand.h); --json as for --check.
+  std::string reportInput;
   // The program name and the options that belong to the window toolkit, in their order.
   std::vector<std::string> toolkitArguments;
 };

@@ -106,6 +106,15 @@ std::string helpText() {
           "                       dem Text, den Strg+C kopiert, oder dem Teil nach \"#\" eines\n"
           "                       Links auf die Webseite"),
       trCommandLine(
+          "  --lesson TEXT        öffnet das Fenster mit einer Lektion, etwa\n"
+          "                       \"tasks=4.1,4.2,5.3.1;tries=3;mastery=80\": ihre Aufgaben der\n"
+          "                       Reihe nach, mit einer Leiste unter dem Brett, die sagt, was zu\n"
+          "                       tun ist; ein gespeicherter Fortschritt der Lektion wird\n"
+          "                       übernommen"),
+      trCommandLine(
+          "  --practice           öffnet das Fenster mit der Übungslektion: jeder Fall, den seine\n"
+          "                       eigenen Teile lösen können und der nicht schon ausgeglichen ist"),
+      trCommandLine(
           "  --export FALL        schreibt ein Bild einer Anordnung und öffnet kein Fenster (es\n"
           "                       braucht keinen Bildschirm); FALL ist ein Befehl, wie ihn das\n"
           "                       Menü in einer seiner Sprachen zeigt, etwa \"Fall 4.3.1\" oder\n"
@@ -123,9 +132,17 @@ std::string helpText() {
           "                       sie zeilenweise von der Standardeingabe zu lesen, ein Urteil je\n"
           "                       Zeile"),
       trCommandLine(
+          "  --lesson-report STAND\n"
+          "                       schreibt den Bericht über einen gespeicherten Fortschritt einer\n"
+          "                       Lektion, ohne Fenster: je Aufgabe Versuche, ob gelöst,\n"
+          "                       Anrechnung, dann Punkte und Ergebnis, und jede Angabe erneut\n"
+          "                       geprüft; STAND ist der Fortschritt selbst (er beginnt mit\n"
+          "                       \"avlp\"), eine Datei mit einem je Zeile oder - für die\n"
+          "                       Standardeingabe"),
+      trCommandLine(
           "  --json               mit --check: jedes Urteil als eine Zeile JSON: ob es richtig\n"
           "                       ist, die Art des Fehlers, die Teile, die er nennt, der gelesene\n"
-          "                       Baum"),
+          "                       Baum; mit --lesson-report: jeder Bericht als eine Zeile JSON"),
       trCommandLine("  -h, --help           zeigt diesen Text und endet"),
       trCommandLine("  --version            zeigt die Version und endet"),
   };
@@ -134,8 +151,10 @@ std::string helpText() {
     options += fill(block, {text::languageCodes()}) + "\n";
   return fill(trCommandLine("Aufruf: {0} [--lang SPRACHE] [--scale S] [--layout CODE] [Optionen "
                             "des Fenstersystems]\n"
+                            "        {0} [--lang SPRACHE] [--scale S] --lesson TEXT | --practice\n"
                             "        {0} --export FALL -o DATEI [--scale S] [--work-area]\n"
                             "        {0} --check FALL|CODE|- [--json]\n"
+                            "        {0} --lesson-report STAND [--json]\n"
                             "        {0} --help | --version"),
               {kProgram}) +
          "\n\n" +
@@ -158,10 +177,17 @@ std::string helpText() {
                writeCode(arrangementOfCase(cases::kCatalogue.front())).code}) +
          "\n\n" +
          std::string(trCommandLine(
-             "Rückgabewert: 0 bei Erfolg, mit --check, wenn jedes Urteil richtig ist; 1, wenn\n"
-             "ein Bild nicht geschrieben oder kein Bildschirm geöffnet werden kann oder --check\n"
-             "einen Fehler findet; 2 bei einer falschen Befehlszeile (auch bei einem Layout-Code,\n"
-             "der sich nicht lesen lässt) oder einer Eingabe, die --check nicht lesen kann.")) +
+             "Eine Lektion speichert ihren Fortschritt nach jeder Prüfung und jeder neuen Aufgabe\n"
+             "in $XDG_STATE_HOME/avl-board/ (ohne XDG_STATE_HOME in ~/.local/state/avl-board/),\n"
+             "eine Datei je Lektion, die den Fortschritt selbst enthält.")) +
+         "\n\n" +
+         std::string(trCommandLine(
+             "Rückgabewert: 0 bei Erfolg, mit --check, wenn jedes Urteil richtig ist, mit\n"
+             "--lesson-report, wenn jede Angabe hält; 1, wenn ein Bild nicht geschrieben oder\n"
+             "kein Bildschirm geöffnet werden kann, --check einen Fehler findet oder eine Angabe\n"
+             "nicht hält; 2 bei einer falschen Befehlszeile (auch bei einem Layout-Code oder\n"
+             "einer Lektion, die sich nicht lesen lassen) oder einer Eingabe, die --check oder\n"
+             "--lesson-report nicht lesen kann.")) +
          "\n";
 }
 

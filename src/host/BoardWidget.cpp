@@ -105,6 +105,8 @@ void BoardWidget::showChanges() {
   showPointerShape();
   showHint();
   showVerdict();
+  emit changesShown();
+  // What followed may have asked for another deadline or said something in the status area.
   scheduleTick();
   if (firstFrameShown_) accessibleEvents_.update(*this);
 }
@@ -223,8 +225,14 @@ void BoardWidget::leaveEvent(QEvent*) {
   showChanges();
 }
 
-void BoardWidget::focusInEvent(QFocusEvent*) {
+void BoardWidget::focusInEvent(QFocusEvent* event) {
   board_.setBoardFocused(true);
+  // Tab from the window's other controls comes to the first piece, Shift+Tab to the last.
+  const std::vector<board::ControlId> order = board_.focusOrder();
+  if (!order.empty() && event->reason() == Qt::TabFocusReason)
+    board_.focusPiece(order.front());
+  else if (!order.empty() && event->reason() == Qt::BacktabFocusReason)
+    board_.focusPiece(order.back());
   showChanges();
 }
 
@@ -233,8 +241,8 @@ void BoardWidget::focusOutEvent(QFocusEvent*) {
   showChanges();
 }
 
-bool BoardWidget::focusNextPrevChild(bool) {
-  return false;
+bool BoardWidget::focusNextPrevChild(bool next) {
+  return tabLeavesBoard_ && QWidget::focusNextPrevChild(next);
 }
 
 bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -52,11 +52,18 @@ class BoardWidget : public QWidget {
   // The check's verdict while the board shows one.
   const HintWindow& verdictWindow() const { return verdict(); }
 
+  // Whether Tab past the last piece (Shift+Tab before the first) leaves the board for the
+  // window's other controls, a lesson's panel; without them the board keeps the keyboard.
+  void setTabLeavesBoard(bool leaves) { tabLeavesBoard_ = leaves; }
+
  signals:
   // A frame has been painted on the screen.
   void framePainted();
   // The board asks for the menu bar (F10): the window gives it the keyboard.
   void menuBarAsked();
+  // After every core call, once the board has shown what changed: what else the window shows of
+  // the board (a lesson's panel) follows.
+  void changesShown();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -68,7 +75,8 @@ class BoardWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  // Tab and Shift+Tab are the board's: Qt's own focus never moves on from it.
+  // Tab and Shift+Tab are the board's: Qt's own focus moves on from it only where the window
+  // has other controls (setTabLeavesBoard), once the board has let go past its last piece.
   bool focusNextPrevChild(bool next) override;
   // Keys, presses elsewhere, wheel turns and the window losing the pointer reach the core
   // whatever widget has the focus.
@@ -102,6 +110,7 @@ class BoardWidget : public QWidget {
   QPoint verdictCorner_;
   QTimer tickTimer_;
   bool dragShapeShown_ = false;
+  bool tabLeavesBoard_ = false;
   std::unique_ptr<DrawingAheadThread> drawingsAhead_;
   AccessibleEvents accessibleEvents_;
   bool firstFrameShown_ = false;

@@ -2,6 +2,8 @@
 
 #include "host/OpenWindow.h"
 
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "host/DesktopIdentity.h"
 #include "host/DisplayProbe.h"
 #include "host/MainWindow.h"
+#include "host/SavedProgress.h"
 #include "host/ToolkitOptions.h"
 #include "host/WindowSystem.h"
 #include "platform/Clock.h"
@@ -33,9 +36,12 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
 
   const platform::SteadyClock clock;
   app::Session board(clock);
-  // The command line has read the code already.
+  // The command line has read the code already, and the lesson.
   if (!options.layoutCode.empty()) board.openWith(options.layoutCode);
+  ProgressKeeper keeper(stateFolder([](const char* name) { return std::getenv(name); }), std::cerr);
+  if (!options.lessonText.empty()) keeper.startLesson(board, options.lessonText);
   MainWindow window(board, clock);
+  window.keepProgressWith(keeper);
   // While the window is shown and the window manager frames it, a second thread draws the
   // pictures at the scale of the primary screen, where the window opens. (Started any earlier,
   // it slows down the building of the window more than it gains.)

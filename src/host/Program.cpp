@@ -9,6 +9,7 @@
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/HelpText.h"
+#include "app/LessonReportCommand.h"
 #include "host/Export.h"
 #include "host/OpenWindow.h"
 #include "host/ToolkitOptions.h"
@@ -44,6 +45,9 @@ int runProgram(std::span<const std::string> arguments,
       return exportLayout(options);
     case app::Options::Action::Check:
       return app::runCheckCommand(options.checkInput, options.json, std::cin, std::cout, std::cerr);
+    case app::Options::Action::LessonReport:
+      return app::runLessonReport(options.reportInput, options.json, std::cin, std::cout,
+                                  std::cerr);
     case app::Options::Action::OpenWindow:
       break;
   }

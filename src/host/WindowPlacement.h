@@ -30,12 +30,14 @@ inline QPoint centredCorner(const QRect& screen, QSize outer = kOuterSize) {
 }
 
 // The size inside the frame that gives the outer size, never so small that the board below a
-// menu bar of the given height shows less than its minimum.
-inline QSize clientSizeFor(const QMargins& frame, int menuBarHeight, QSize outer = kOuterSize) {
+// menu bar of the given height shows less than its minimum. A lesson's panel below the board
+// adds its height: the window grows by it, and the board keeps the area it has without one.
+inline QSize clientSizeFor(const QMargins& frame, int menuBarHeight, int panelHeight = 0,
+                           QSize outer = kOuterSize) {
   const int width = outer.width() - frame.left() - frame.right();
   const int height = outer.height() - frame.top() - frame.bottom();
   return {std::max(width, kMinimumBoardSize.width()),
-          std::max(height, kMinimumBoardSize.height() + menuBarHeight)};
+          std::max(height, kMinimumBoardSize.height() + menuBarHeight) + panelHeight};
 }
 
 }  // namespace avl::host

@@ -10,6 +10,7 @@
 #include "app/LayoutCode.h"
 #include "app/Version.h"
 #include "cases/Catalogue.h"
+#include "lesson/LessonText.h"
 #include "support/ScopedLanguage.h"
 
 namespace avl::app {
@@ -287,6 +288,42 @@ const Refused kRefused[] = {
     {"checkWithLayout",
      {"--check", "Fall 1", "--layout", "avl1.AAAAAAA"},
      "--layout is not for --check"},
+    {"lessonUnreadable",
+     {"--lesson", "tasks="},
+     "--lesson: The task list is empty: after 'tasks=' comes at least one task"},
+    {"lessonOfACaseThatCannotBeATask", {"--lesson=tasks=4.3"}, "--lesson: Task 1: \"Case 4.3\""},
+    {"lessonWithoutValue", {"--lesson"}, "option '--lesson' needs a value"},
+    {"lessonAndPractice",
+     {"--lesson", "tasks=4.1", "--practice"},
+     "--lesson and --practice do not go together"},
+    {"practiceAndLesson",
+     {"--practice", "--lesson", "tasks=4.1"},
+     "--lesson and --practice do not go together"},
+    {"practiceWithValue", {"--practice=yes"}, "'--practice' takes no value"},
+    {"lessonWithLayout",
+     {"--lesson", "tasks=4.1", "--layout", "avl1.AAAAAAA"},
+     "--lesson lays out the lesson's tasks itself; --layout does not go with it"},
+    {"practiceWithCheck",
+     {"--practice", "--check", "Fall 1"},
+     "--practice is for the window, not for --check"},
+    {"lessonWithExport",
+     {"--lesson", "tasks=4.1", "--export", "Fall 1", "-o", "a.png"},
+     "--lesson is for the window, not for --export"},
+    {"lessonReportWithoutValue", {"--lesson-report"}, "option '--lesson-report' needs a value"},
+    {"lessonReportEmpty", {"--lesson-report="}, "--lesson-report needs a saved progress"},
+    {"lessonReportAndCheck",
+     {"--lesson-report", "-", "--check", "Fall 1"},
+     "--lesson-report and --check do not go together"},
+    {"lessonReportWithScale",
+     {"--lesson-report", "-", "--scale", "2"},
+     "--scale is not for --lesson-report, which opens no window"},
+    {"lessonReportWithPractice",
+     {"--practice", "--lesson-report", "-"},
+     "--practice is not for --lesson-report"},
+    {"lessonReportWithOutput",
+     {"--lesson-report", "-", "-o", "a.png"},
+     "-o is not for --lesson-report"},
+    {"jsonWithALesson", {"--practice", "--json"}, "--json is for --check or --lesson-report"},
 };
 
 void PrintTo(const Refused& refused, std::ostream* os) {
@@ -305,6 +342,56 @@ TEST_P(RefusedCommandLine, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedCommandLine, ::testing::ValuesIn(kRefused),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A lesson goes to the window in its canonical text, read already; --practice names the default
+// lesson. --lesson-report takes its input as given, for the report to read.
+TEST(CommandLine, LessonsAndTheirReport) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    Action action;
+    std::string lessonText;
+    std::string reportInput;
+    bool json;
+  } cases[] = {
+      {"a lesson as written",
+       {"--lesson", "tasks=4.1,4.2,5.3.1;tries=3;mastery=80"},
+       Action::OpenWindow,
+       lesson::writeLesson(*lesson::readLesson("tasks=4.1,4.2,5.3.1;tries=3;mastery=80").lesson),
+       "",
+       false},
+      {"a lesson with the scale",
+       {"--scale", "2", "--lesson=tasks=5.1"},
+       Action::OpenWindow,
+       lesson::writeLesson(*lesson::readLesson("tasks=5.1").lesson),
+       "",
+       false},
+      {"practice",
+       {"--practice"},
+       Action::OpenWindow,
+       lesson::writeLesson(lesson::defaultLesson()),
+       "",
+       false},
+      {"practice twice",
+       {"--practice", "--practice"},
+       Action::OpenWindow,
+       lesson::writeLesson(lesson::defaultLesson()),
+       "",
+       false},
+      {"a report", {"--lesson-report", "avlp1.x"}, Action::LessonReport, "", "avlp1.x", false},
+      {"a report as JSON", {"--json", "--lesson-report=-"}, Action::LessonReport, "", "-", true},
+      {"the free board", {}, Action::OpenWindow, "", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedCommandLine parsed = parse(c.arguments);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->action, c.action);
+    EXPECT_EQ(parsed.options->lessonText, c.lessonText);
+    EXPECT_EQ(parsed.options->reportInput, c.reportInput);
+    EXPECT_EQ(parsed.options->json, c.json);
+  }
+}
 
 TEST(CommandLine, LayoutAndExportTakeALayoutCode) {
   const std::string code = writeCode(arrangementOfCase(*cases::caseOfItem("Fall4331"))).code;

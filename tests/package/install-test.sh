@@ -71,7 +71,7 @@ done
 man -w avl-board >/dev/null 2>&1 || ! command -v man >/dev/null ||
   fail "man does not find the page avl-board"
 
-echo "starting '$(grep '^Exec=' "$entry" | cut -d= -f2-)' from $entry under Xvfb"
+echo "starting '$(grep -m1 '^Exec=' "$entry" | cut -d= -f2-)' from $entry under Xvfb"
 AVL_INSTALLED_DESKTOP_ENTRY=$entry tests/xvfb/run-under-xvfb.sh "$checker" ||
   fail "the installed program did not pass (exit code $?)"
 
