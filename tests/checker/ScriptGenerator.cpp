@@ -9,6 +9,8 @@
 #include "app/LayoutCode.h"
 #include "board/ControlId.h"
 #include "cases/Catalogue.h"
+#include "lesson/LessonText.h"
+#include "lesson/SolutionShow.h"
 
 namespace avl::checker {
 
@@ -50,7 +52,7 @@ ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int client
 
 ScriptGenerator::Kind ScriptGenerator::pickKind() {
   // In thousandths. A resize is rare: after one the whole frame is compared.
-  static constexpr std::array<Weighted, 22> kMix{{
+  static constexpr std::array<Weighted, 26> kMix{{
       {Kind::MoveOntoPiece, 200},
       {Kind::MoveAlongBorder, 116},
       {Kind::MoveNearby, 155},
@@ -73,6 +75,10 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
       {Kind::Redo, 8},
       {Kind::Copy, 3},
       {Kind::Paste, 6},
+      {Kind::StartLesson, 4},
+      {Kind::LessonCommand, 14},
+      {Kind::LessonKey, 6},
+      {Kind::PasteSolution, 3},
   }};
   static constexpr int kTotal = [] {
     int total = 0;
@@ -151,6 +157,14 @@ Step ScriptGenerator::next(const app::Session& board, const testing::FakeClock& 
       return KeyDown{Key::carrying(U'c'), platform::ssCtrl};
     case Kind::Paste:
       return paste(board);
+    case Kind::StartLesson:
+      return startLesson(board);
+    case Kind::LessonCommand:
+      return lessonCommand();
+    case Kind::LessonKey:
+      return random_.chance(60) ? kCheckKey : kShowSolutionKey;
+    case Kind::PasteSolution:
+      return pasteSolution(board);
     case Kind::Choose: {
       const auto& commands = commandItems();
       return Choose{
@@ -346,11 +360,86 @@ Step ScriptGenerator::paste(const app::Session& board) {
 }
 
 Step ScriptGenerator::wait(const app::Session& board, const testing::FakeClock& clock) {
+  // A show asks for its frames: until the next one, or past the show's end.
+  if (board.showingSolution() && random_.chance(70)) {
+    const auto next = board.nextDeadline();
+    if (next && random_.chance(60)) return Wait{static_cast<int>((*next - clock.now()).count())};
+    return Wait{random_.between(100, 2500)};
+  }
   const auto deadline = board.input().hints().nextDeadline();
   if (deadline && random_.chance(60))
     return Wait{static_cast<int>((*deadline - clock.now()).count())};
   if (random_.chance(70)) return Wait{kWaits[static_cast<std::size_t>(random_.below(12))]};
   return Wait{random_.between(0, 3000)};
+}
+
+}  // namespace avl::checker
+
+namespace avl::checker {
+
+namespace {
+
+// A lesson of one layout-code task with a title, and one case task: the code names the case
+// the task is judged against.
+std::string codeTaskLesson() {
+  const cases::Case* fall431 = lesson::caseNumbered("4.3.1");
+  return "title=Eigener Baum;tasks=" + app::writeCode(app::arrangementOfCase(*fall431)).code +
+         "(Mein Baum),2;tries=1";
+}
+
+}  // namespace
+
+Step ScriptGenerator::startLesson(const app::Session& board) {
+  static const std::array<std::string, 7> kLessons{
+      "tasks=4.1,4.2",
+      "tasks=1, 4.3.1 ,5.3.2;tries=2;mastery=80",
+      lesson::writeLesson(lesson::defaultLesson()),
+      codeTaskLesson(),
+      "tasks=4.2;tries=9",
+      // Texts that do not read: nothing changes.
+      "tasks=",
+      "tasks=5;tries=3",
+  };
+  const std::string& text = kLessons[static_cast<std::size_t>(random_.below(7))];
+  // Mostly afresh; else a progress saved before, of this lesson or another, or one that does
+  // not read.
+  std::string saved;
+  switch (random_.below(8)) {
+    case 0:
+    case 1:
+      saved = board.progressText();
+      break;
+    case 2:
+      saved = olderProgress_;
+      break;
+    case 3:
+      saved = random_.chance(50) ? "avlp1.AAAA" : "avlp9." + board.progressText();
+      break;
+    default:
+      break;
+  }
+  if (!board.progressText().empty()) olderProgress_ = board.progressText();
+  return StartLesson{text, saved};
+}
+
+Step ScriptGenerator::lessonCommand() {
+  const int roll = random_.below(100);
+  const LessonControl control = roll < 35   ? LessonControl::Check
+                                : roll < 55 ? LessonControl::ShowSolution
+                                : roll < 80 ? LessonControl::NextTask
+                                : roll < 92 ? LessonControl::StartAgain
+                                            : LessonControl::Leave;
+  return LessonCommand{control};
+}
+
+Step ScriptGenerator::pasteSolution(const app::Session& board) {
+  const lesson::LessonRun* run = board.lesson();
+  const cases::Case* solved =
+      run && !run->finished() ? run->currentTask().chosen : board.chosenCase();
+  if (!solved) return paste(board);
+  const std::vector<app::Arrangement> steps = lesson::solutionArrangements(*solved);
+  if (steps.empty()) return paste(board);
+  return Paste{app::writeCode(steps.back()).code};
 }
 
 }  // namespace avl::checker

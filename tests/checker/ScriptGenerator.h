@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/Session.h"
 #include "checker/Random.h"
@@ -21,7 +22,12 @@ namespace avl::checker {
 // capture lost and the pointer leaving; waits, often exactly until the hint is due; and the
 // eighteen menu commands; undo and redo by their keys (and the board's other keys, Ctrl+C, and Z
 // without Ctrl); layout codes pasted (of a case, of the board itself, of a random arrangement,
-// broken ones and other text); and now and then the window resized.
+// broken ones and other text); and now and then the window resized. And lessons: started from
+// texts of two and three tasks, of a layout-code task, the default lesson and texts that do not
+// read, afresh or with a progress saved before (the board's own, an older one, a broken one);
+// the check and the solution by their keys and by the toolbar, the next task, starting again and
+// leaving; now and then the task's solution laid out by its code, as a student who knows it
+// would; and during a show, waits until its next frame or past its end.
 class ScriptGenerator {
  public:
   ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight);
@@ -52,6 +58,10 @@ class ScriptGenerator {
     Redo,
     Copy,
     Paste,
+    StartLesson,
+    LessonCommand,
+    LessonKey,
+    PasteSolution,
   };
   struct Weighted {
     Kind kind;
@@ -73,6 +83,9 @@ class ScriptGenerator {
   platform::TShiftState pickModifiers(Key key);
   Step paste(const app::Session& board);
   Step wait(const app::Session& board, const testing::FakeClock& clock);
+  Step startLesson(const app::Session& board);
+  Step lessonCommand();
+  Step pasteSolution(const app::Session& board);
 
   Random random_;
   int startWidth_;
@@ -84,6 +97,8 @@ class ScriptGenerator {
   bool pendingLeave_ = false;
   bool lastWasRelease_ = false;
   Button lastReleased_ = Button::Left;
+  // A progress the board had before, to start a lesson with later: of the same lesson or not.
+  std::string olderProgress_;
 };
 
 }  // namespace avl::checker
