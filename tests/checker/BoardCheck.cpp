@@ -151,9 +151,10 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   const int focusedBefore = expected_.focused();
   const std::vector<board::ControlId> verdictMarksBefore = verdictMarks();
   if (const auto& shown = board_.input().hints().shown()) hintBefore = {shown->control, shown->at};
-  // The newest arrangement's frame, as the first undo from it leaves it.
+  // The newest arrangement's frame, as the first undo from it leaves it; not while a piece is
+  // dragged or carried, whose frames are no history frames.
   if (historyKeyOf(step) == HistoryKey::Undo && expected_.hold() != Hold::Drag &&
-      expected_.redoSteps() == 0 && expected_.undoSteps() > 0) {
+      expected_.hold() != Hold::Carry && expected_.redoSteps() == 0 && expected_.undoSteps() > 0) {
     end_ = board_.frame();
     endClient_ = {board_.clientWidth(), board_.clientHeight()};
     endRecorded_ = expected_.recorded();

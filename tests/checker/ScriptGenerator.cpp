@@ -76,9 +76,9 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
       {Kind::Copy, 3},
       {Kind::Paste, 6},
       {Kind::StartLesson, 4},
-      {Kind::LessonCommand, 14},
-      {Kind::LessonKey, 6},
-      {Kind::PasteSolution, 3},
+      {Kind::LessonCommand, 20},
+      {Kind::LessonKey, 8},
+      {Kind::PasteSolution, 6},
   }};
   static constexpr int kTotal = [] {
     int total = 0;
@@ -400,26 +400,22 @@ Step ScriptGenerator::startLesson(const app::Session& board) {
       "tasks=",
       "tasks=5;tries=3",
   };
+  const std::string now = board.progressText();
+  if (!now.empty()) olderProgress_ = now;
+  // The lesson running opened again, as a host does after a restart, with what it saved.
+  if (const lesson::LessonRun* run = board.lesson(); run && random_.chance(30))
+    return StartLesson{lesson::writeLesson(run->lesson()), now};
   const std::string& text = kLessons[static_cast<std::size_t>(random_.below(7))];
   // Mostly afresh; else a progress saved before, of this lesson or another, or one that does
   // not read.
-  std::string saved;
-  switch (random_.below(8)) {
+  switch (random_.below(6)) {
     case 0:
+      return StartLesson{text, olderProgress_};
     case 1:
-      saved = board.progressText();
-      break;
-    case 2:
-      saved = olderProgress_;
-      break;
-    case 3:
-      saved = random_.chance(50) ? "avlp1.AAAA" : "avlp9." + board.progressText();
-      break;
+      return StartLesson{text, random_.chance(50) ? "avlp1.AAAA" : "avlp9." + now};
     default:
-      break;
+      return StartLesson{text, ""};
   }
-  if (!board.progressText().empty()) olderProgress_ = board.progressText();
-  return StartLesson{text, saved};
 }
 
 Step ScriptGenerator::lessonCommand() {
