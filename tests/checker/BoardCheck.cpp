@@ -2,6 +2,7 @@
 
 #include "checker/BoardCheck.h"
 
+#include <algorithm>
 #include <ctime>
 #include <sstream>
 #include <utility>
@@ -629,6 +630,9 @@ std::optional<Violation> BoardCheck::checkCredit(const Step& step) const {
   const lesson::Progress& now = run->progress();
   for (std::size_t i = 0; i < now.tasks.size(); ++i) {
     const lesson::TaskProgress& task = now.tasks[i];
+    if (task.misses < 0 || task.misses > now.lesson.tries)
+      return broken(Rule::Credit, taskText(i, task) + ": more tries than the lesson's " +
+                                      std::to_string(now.lesson.tries));
     const int due = lesson::creditEarned(task.solved, task.misses, now.lesson.tries);
     if (task.credit != due)
       return broken(Rule::Credit, taskText(i, task) + ": the rule gives " + std::to_string(due) +
@@ -672,6 +676,17 @@ std::optional<Violation> BoardCheck::checkProgressText(const Step& step) const {
     return broken(Rule::ProgressText, "\"" + text + "\" reads as another progress");
   if (const std::string again = lesson::writeProgress(*read.progress); again != text)
     return broken(Rule::ProgressText, "\"" + text + "\" is written again as \"" + again + "\"");
+  // The bound a course package is refused by, and the one a lesson of case tasks always keeps.
+  if (text.size() > lesson::longestProgressOf(run->lesson()))
+    return broken(Rule::ProgressText, std::to_string(text.size()) +
+                                          " characters, longer than the lesson's longest " +
+                                          std::to_string(lesson::longestProgressOf(run->lesson())));
+  const auto& tasks = run->lesson().tasks;
+  if (std::none_of(tasks.begin(), tasks.end(), [](const auto& task) { return task.fromCode(); }) &&
+      text.size() > lesson::kScorm12SuspendData)
+    return broken(Rule::ProgressText, std::to_string(text.size()) +
+                                          " characters for a lesson of case tasks, more than " +
+                                          std::to_string(lesson::kScorm12SuspendData));
   switch (expected_.started()) {
     case ExpectedBoard::Started::Afresh:
       if (!renumbered)

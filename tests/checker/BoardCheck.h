@@ -80,10 +80,12 @@ struct ClientSize {
 //
 // A lesson's progress is read off the board after every step and held against the rules that
 // need no model (a task's credit is lesson::creditEarned for its misses and tries, and never
-// rises once its solution was shown; the progress string reads back to the same progress and is
-// written again as the same text; the progress never changes without a new number for the host
-// to save it by, and the number rises only at a lesson's command), then against the model: the
-// panel, the whole progress, and whether a solution's show runs.
+// rises once its solution was shown, and no task has more tries than the lesson; the progress
+// string reads back to the same progress, is written again as the same text, and is no longer
+// than the lesson's longest (for a lesson of case tasks, what a SCORM 1.2 package keeps); the
+// progress never changes without a new number for the host to save it by, and the number rises
+// only at a lesson's command), then against the model: the panel, the whole progress, and
+// whether a solution's show runs.
 class BoardCheck {
  public:
   BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tamper tamper = {});

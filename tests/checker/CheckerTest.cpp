@@ -84,6 +84,8 @@ struct PlantedFault {
   const char* name;
   Tamper tamper;
   Rule rule;
+  // A fault of the free board is sought without lessons, a lesson's with them.
+  Lessons lessons = Lessons::Without;
 };
 
 void PrintTo(const PlantedFault& fault, std::ostream* out) {
@@ -187,7 +189,7 @@ const PlantedFault kPlantedFaults[] = {
        const auto* command = std::get_if<LessonCommand>(&step);
        if (command && command->control == LessonControl::Check) board.check();
      },
-     Rule::Progress},
+     Rule::Progress, Lessons::With},
     {"aPasteMovesAPieceItsCodeDoesNotName",
      [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Paste>(step)) board.form().Knotenz->SetLeft(3);
@@ -200,7 +202,8 @@ class PlantedFaultTest : public ::testing::TestWithParam<PlantedFault> {};
 TEST_P(PlantedFaultTest, IsFoundAndShrunkToAFewSteps) {
   const PlantedFault& fault = GetParam();
   const CheckSettings settings;
-  const RunFigures figures = runRandomScripts(1, 20000, kScriptLength, settings, fault.tamper);
+  const RunFigures figures =
+      runRandomScripts(1, 20000, kScriptLength, settings, fault.tamper, fault.lessons);
   ASSERT_TRUE(figures.failure);
   EXPECT_EQ(figures.failure->violation.rule, fault.rule) << describe(figures.failure->violation);
 

@@ -271,7 +271,7 @@ void ExpectedBoard::keyDown(const KeyDown& down, HistoryKey history) {
     return;
   }
   if (const std::optional<LessonControl> command = lessonKeyOf(down)) {
-    // The summary takes no check (the key is held back from it: see Step.cpp) and no solution.
+    // The summary has no task: it takes no check and shows no solution.
     if (!lessonFinished()) *command == LessonControl::Check ? check() : showSolution();
     return;
   }

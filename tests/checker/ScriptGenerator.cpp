@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 
 #include "app/LayoutCode.h"
 #include "board/ControlId.h"
@@ -43,8 +44,10 @@ int ScriptGenerator::nudged(int position) {
   return static_cast<int>(std::clamp<std::int64_t>(moved, INT_MIN, INT_MAX));
 }
 
-ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight)
+ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight,
+                                 Lessons lessons)
     : random_(seed),
+      lessons_(lessons),
       startWidth_(clientWidth),
       startHeight_(clientHeight),
       width_(clientWidth),
@@ -80,13 +83,17 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
       {Kind::LessonKey, 8},
       {Kind::PasteSolution, 6},
   }};
-  static constexpr int kTotal = [] {
-    int total = 0;
-    for (const Weighted& w : kMix) total += w.weight;
-    return total;
-  }();
-  int pick = random_.below(kTotal);
+  const auto isLessons = [](Kind kind) {
+    return kind == Kind::StartLesson || kind == Kind::LessonCommand || kind == Kind::LessonKey ||
+           kind == Kind::PasteSolution;
+  };
+  const bool withLessons = lessons_ == Lessons::With;
+  int total = 0;
+  for (const Weighted& w : kMix)
+    if (withLessons || !isLessons(w.kind)) total += w.weight;
+  int pick = random_.below(total);
   for (const Weighted& w : kMix) {
+    if (!withLessons && isLessons(w.kind)) continue;
     if (pick < w.weight) return w.kind;
     pick -= w.weight;
   }
@@ -96,6 +103,8 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
 Step ScriptGenerator::next(const app::Session& board, const testing::FakeClock& clock) {
   const bool afterRelease = lastWasRelease_;
   lastWasRelease_ = false;
+  if (std::exchange(solutionLaidOut_, false) && random_.chance(60))
+    return random_.chance(50) ? Step{kCheckKey} : Step{LessonCommand{LessonControl::Check}};
   if (pendingLeave_) {
     pendingLeave_ = false;
     if (random_.chance(60)) return Leave{};
@@ -403,7 +412,7 @@ Step ScriptGenerator::startLesson(const app::Session& board) {
   const std::string now = board.progressText();
   if (!now.empty()) olderProgress_ = now;
   // The lesson running opened again, as a host does after a restart, with what it saved.
-  if (const lesson::LessonRun* run = board.lesson(); run && random_.chance(30))
+  if (const lesson::LessonRun* run = board.lesson(); run && random_.chance(50))
     return StartLesson{lesson::writeLesson(run->lesson()), now};
   const std::string& text = kLessons[static_cast<std::size_t>(random_.below(7))];
   // Mostly afresh; else a progress saved before, of this lesson or another, or one that does
@@ -435,6 +444,7 @@ Step ScriptGenerator::pasteSolution(const app::Session& board) {
   if (!solved) return paste(board);
   const std::vector<app::Arrangement> steps = lesson::solutionArrangements(*solved);
   if (steps.empty()) return paste(board);
+  solutionLaidOut_ = true;
   return Paste{app::writeCode(steps.back()).code};
 }
 

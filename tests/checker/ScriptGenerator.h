@@ -28,9 +28,14 @@ namespace avl::checker {
 // the check and the solution by their keys and by the toolbar, the next task, starting again and
 // leaving; now and then the task's solution laid out by its code, as a student who knows it
 // would; and during a show, waits until its next frame or past its end.
+// Without lessons, the steps are exactly those the generator made before lessons came: a planted
+// fault of the free board is found as it always was.
+enum class Lessons { Without, With };
+
 class ScriptGenerator {
  public:
-  ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight);
+  ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight,
+                  Lessons lessons = Lessons::With);
 
   Step next(const app::Session& board, const testing::FakeClock& clock);
 
@@ -88,6 +93,7 @@ class ScriptGenerator {
   Step pasteSolution(const app::Session& board);
 
   Random random_;
+  Lessons lessons_;
   int startWidth_;
   int startHeight_;
   int width_;  // the client area as the last resize left it
@@ -99,6 +105,8 @@ class ScriptGenerator {
   Button lastReleased_ = Button::Left;
   // A progress the board had before, to start a lesson with later: of the same lesson or not.
   std::string olderProgress_;
+  // The task's solution was just laid out: a student who knows it checks it.
+  bool solutionLaidOut_ = false;
 };
 
 }  // namespace avl::checker
