@@ -51,7 +51,8 @@ class LessonOnBoard {
   bool readOnly() const { return readOnly_; }
 
   // A check in the lesson: judged against the task, counted, and the status says the verdict
-  // with what it counted. The verdict, for the board to show as every check's.
+  // with what it counted. The verdict, for the board to show as every check's. Not on the
+  // summary, where there is no task to judge against.
   check::Verdict check(std::string_view layoutCode);
   // On to the next task (its arrangement laid out), or to the summary.
   void nextTask();

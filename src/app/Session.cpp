@@ -72,6 +72,8 @@ bool Session::keyPressed(Key key, platform::TShiftState Shift) {
   // no key that ends anything.
   if (lesson_.showing() && key != Key::Shift && key != Key::Control && key != Key::Alt) {
     lesson_.finishShow();
+    // The pieces jumped to the show's end, and a key closes the hint like any other.
+    input_.piecesMovedUnderPointer();
     return true;
   }
   // Arrows without Ctrl or Alt, and Shift on the way to them, go on with a keyboard run.
@@ -259,7 +261,8 @@ BoardCopy Session::copy() {
 }
 
 void Session::check() {
-  if (input_.dragging()) return;
+  // The summary has no task to judge against: its panel offers no check, nor does the key.
+  if (input_.dragging() || (lesson_.running() && lesson_.run()->finished())) return;
   focus_.closeRun();
   lesson_.finishShow();
   steps_.takeStep();
@@ -324,6 +327,8 @@ void Session::showSolution() {
 }
 
 void Session::tick() {
+  // A show glides the pieces under a resting pointer: no hint opens while it runs.
+  if (lesson_.showing()) input_.piecesMovedUnderPointer();
   input_.tick();
   fingers_.tick();
   lesson_.tick();

@@ -75,6 +75,9 @@ class InputRouter {
   void captureLost();
   // Time has passed: the hint opens or closes when due.
   void tick() { hints_.tick(); }
+  // The pieces moved under the pointer by themselves: what it came to rest on may have gone, so
+  // no hint opens until the pointer moves again.
+  void piecesMovedUnderPointer() { hints_.dismiss(); }
 
   // Clicking instead of dragging; switched off while a piece is carried, the piece goes back.
   void setClickToMove(bool on);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/Session.h"
@@ -208,6 +209,16 @@ TEST_F(LessonSessionTest, TheLastTaskLeadsToTheSummaryAndStartingAgainToTheFirst
   EXPECT_TRUE(summary.finished);
   EXPECT_FALSE(summary.canCheck);
   EXPECT_NE(summary.text.find("100"), std::string::npos) << summary.text;
+  // Ctrl+Enter on the summary judges nothing, as its panel offers no check.
+  clock.advance(Session::kVerdictTime);
+  board.tick();
+  ASSERT_FALSE(board.verdictShown()) << "the last task's verdict is over";
+  const std::string progress = board.progressText();
+  const std::uint64_t changes = board.progressChanges();
+  board.keyPressed(Key::Enter, platform::ssCtrl);
+  EXPECT_FALSE(board.verdictShown());
+  EXPECT_EQ(board.progressText(), progress);
+  EXPECT_EQ(board.progressChanges(), changes);
   board.startAgain();
   EXPECT_FALSE(board.lessonPanel().finished);
   EXPECT_EQ(board.arrangement(), arrangementOfCase(caseNumbered("4.2")));

@@ -2,6 +2,7 @@
 
 #include "checker/BoardCheck.h"
 
+#include <algorithm>
 #include <ctime>
 #include <sstream>
 #include <utility>
@@ -11,6 +12,9 @@
 #include "check/Judging.h"
 #include "checker/FrameCompare.h"
 #include "checker/StepText.h"
+#include "lesson/Credit.h"
+#include "lesson/LessonText.h"
+#include "lesson/Messages.h"
 
 namespace avl::checker {
 
@@ -44,6 +48,21 @@ bool closesTheHint(const Step& step) {
   return !leavesTheHint(step);
 }
 
+// The steps that may give the lesson's progress a new number: those that start a lesson or give
+// one of its commands.
+bool isLessonCommand(const Step& step) {
+  return std::holds_alternative<StartLesson>(step) || std::holds_alternative<LessonCommand>(step) ||
+         lessonKeyOf(step).has_value();
+}
+
+// The steps after which a lesson's tasks begin afresh, or no lesson runs.
+bool beginsAfresh(const Step& step) {
+  if (std::holds_alternative<StartLesson>(step)) return true;
+  const auto* command = std::get_if<LessonCommand>(&step);
+  return command && (command->control == LessonControl::StartAgain ||
+                     command->control == LessonControl::Leave);
+}
+
 bool isGrundstellung(const Step& step) {
   const auto* choose = std::get_if<Choose>(&step);
   return choose && choose->item == "MI_Grundstellung";
@@ -75,6 +94,15 @@ Tally& Tally::operator+=(const Tally& other) {
   redos += other.redos;
   pastes += other.pastes;
   historyEnds += other.historyEnds;
+  lessonsStarted += other.lessonsStarted;
+  lessonsResumed += other.lessonsResumed;
+  lessonSteps += other.lessonSteps;
+  checksCounted += other.checksCounted;
+  triesUsed += other.triesUsed;
+  creditsEarned += other.creditsEarned;
+  checksAfterShown += other.checksAfterShown;
+  showsPlayedOut += other.showsPlayedOut;
+  showsCutShort += other.showsCutShort;
   devicePixelsRepainted += other.devicePixelsRepainted;
   devicePixelsCompared += other.devicePixelsCompared;
   return *this;
@@ -120,12 +148,14 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   std::optional<SeenHint> hintBefore;
   const bool draggingBefore = board_.input().dragging();
   const bool carryingBefore = board_.input().carrying();
+  showedBefore_ = expected_.showing() != nullptr;
   const int focusedBefore = expected_.focused();
   const std::vector<board::ControlId> verdictMarksBefore = verdictMarks();
   if (const auto& shown = board_.input().hints().shown()) hintBefore = {shown->control, shown->at};
-  // The newest arrangement's frame, as the first undo from it leaves it.
+  // The newest arrangement's frame, as the first undo from it leaves it; not while a piece is
+  // dragged or carried, whose frames are no history frames.
   if (historyKeyOf(step) == HistoryKey::Undo && expected_.hold() != Hold::Drag &&
-      expected_.redoSteps() == 0 && expected_.undoSteps() > 0) {
+      expected_.hold() != Hold::Carry && expected_.redoSteps() == 0 && expected_.undoSteps() > 0) {
     end_ = board_.frame();
     endClient_ = {board_.clientWidth(), board_.clientHeight()};
     endRecorded_ = expected_.recorded();
@@ -137,7 +167,7 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   apply(board_, clock_, step);
   expected_.apply(step);
   if (tamper_) tamper_(board_, step);
-  followVerdict(step, draggingBefore);
+  followVerdict();
   const std::vector<Rect> painted = board_.repaint();
   ++steps_;
   if (std::holds_alternative<Move>(step)) lastMoveAt_ = clock_.now();
@@ -178,12 +208,35 @@ std::optional<Violation> BoardCheck::feed(const Step& step) {
   if (!found) found = checkHistoryFrames(step);
   if (!found && wholeFrameEvery_ > 0 && steps_ % static_cast<std::size_t>(wholeFrameEvery_) == 0)
     found = checkWholeFrame();
+  if (!found) found = checkCredit(step);
+  if (!found) found = checkProgressText(step);
+  if (!found) found = checkLessonPanel();
+  if (!found) found = checkProgress();
+  if (!found) found = checkShow();
+  const lesson::LessonRun* run = board_.lesson();
+  progressSeen_ = run ? std::optional<lesson::Progress>(run->progress()) : std::nullopt;
+  progressTextSeen_ = board_.progressText();
+  progressChangesSeen_ = board_.progressChanges();
   busy_ += cpuTimeSince(start);
   return found;
 }
 
 void BoardCheck::count(const Step& step, const Looks& before, bool draggingBefore,
                        const std::vector<Rect>& painted) {
+  using Started = ExpectedBoard::Started;
+  using ShowEnd = ExpectedBoard::ShowEnd;
+  if (expected_.started() != Started::No) ++tally_.lessonsStarted;
+  if (expected_.started() == Started::Resumed) ++tally_.lessonsResumed;
+  if (expected_.lesson()) ++tally_.lessonSteps;
+  if (const auto effect = expected_.checkEffect()) {
+    using lesson::CheckEffect;
+    ++tally_.checksCounted;
+    if (*effect == CheckEffect::TryUsed || *effect == CheckEffect::LastTryUsed) ++tally_.triesUsed;
+    if (*effect == CheckEffect::Solved) ++tally_.creditsEarned;
+    if (*effect == CheckEffect::AfterSolutionShown) ++tally_.checksAfterShown;
+  }
+  if (expected_.showEnded() == ShowEnd::PlayedOut) ++tally_.showsPlayedOut;
+  if (expected_.showEnded() == ShowEnd::CutShort) ++tally_.showsCutShort;
   const bool dragging = board_.input().dragging();
   if (dragging && !draggingBefore) ++tally_.dragsStarted;
   if (dragging && draggingBefore) ++tally_.dragSteps;
@@ -287,12 +340,11 @@ std::optional<Violation> BoardCheck::checkInput() const {
   return found;
 }
 
-void BoardCheck::followVerdict(const Step& step, bool draggingBefore) {
-  const auto* down = std::get_if<KeyDown>(&step);
-  const platform::TShiftState modifiers =
-      down ? down->shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl) : 0;
-  if (down && down->key == Key::Enter && modifiers == platform::ssCtrl && !draggingBefore) {
-    check::Verdict judged = check::judge(app::placementsOf(board_.form()), board_.chosenCase());
+void BoardCheck::followVerdict() {
+  // The check judges against the task in a lesson, else against the case last chosen.
+  if (expected_.checked()) {
+    check::Verdict judged =
+        check::judge(app::placementsOf(board_.form()), expected_.checkedAgainst());
     verdict_ = ExpectedVerdict{std::move(judged.message), std::move(judged.pieces),
                                clock_.now() + app::Session::kVerdictTime,
                                app::arrangementOf(board_.form())};
@@ -406,8 +458,9 @@ std::optional<Violation> BoardCheck::checkHintOpensAtRest(const Step& step,
                      : ExpectedBoard::kBareForm;
     hintShownInRest_ = false;
     if (timedOutOn_ != restingOn_) timedOutOn_ = ExpectedBoard::kBareForm;
-  } else if (!leavesTheHint(step)) {
-    // Any other input closes the hint and forgets which one closed after its time.
+  } else if (!leavesTheHint(step) || (std::holds_alternative<Wait>(step) && showedBefore_)) {
+    // Any other input closes the hint and forgets which one closed after its time; so does the
+    // clock read while a show glides the pieces under the pointer.
     restingOn_ = timedOutOn_ = ExpectedBoard::kBareForm;
   }
   if (std::holds_alternative<Wait>(step) && before && !shown)
@@ -499,6 +552,11 @@ std::optional<Violation> BoardCheck::checkHistory() const {
                                      std::to_string(history.redoSteps()) + " to redo instead of " +
                                      std::to_string(expected_.undoSteps()) + " and " +
                                      std::to_string(expected_.redoSteps()));
+  // Only an arrangement at rest is a step: never a frame of a show on its way, nor of a drag.
+  if (history.current() != expected_.recordedArrangement())
+    return broken(Rule::History,
+                  "the history's current step is another arrangement than the one "
+                  "last at rest: a frame on the way was taken as a step");
   return std::nullopt;
 }
 
@@ -551,6 +609,177 @@ std::optional<Violation> BoardCheck::checkHomeFrame() {
   }
   if (const auto differs = firstDifference(board_.frame(), home_, home_.bounds()))
     return broken(Rule::HomeFrame, pixelDifference(board_.frame(), home_, *differs));
+  return std::nullopt;
+}
+
+namespace {
+
+std::string taskText(std::size_t index, const lesson::TaskProgress& task) {
+  std::ostringstream text;
+  text << "task " << index + 1 << " (" << task.misses << " missed, "
+       << (task.solved ? "solved" : "not solved") << (task.solutionShown ? ", solution shown" : "")
+       << ", credit " << task.credit << ")";
+  return text.str();
+}
+
+}  // namespace
+
+std::optional<Violation> BoardCheck::checkCredit(const Step& step) const {
+  const lesson::LessonRun* run = board_.lesson();
+  if (!run) return std::nullopt;
+  const lesson::Progress& now = run->progress();
+  for (std::size_t i = 0; i < now.tasks.size(); ++i) {
+    const lesson::TaskProgress& task = now.tasks[i];
+    if (task.misses < 0 || task.misses > now.lesson.tries)
+      return broken(Rule::Credit, taskText(i, task) + ": more tries than the lesson's " +
+                                      std::to_string(now.lesson.tries));
+    const int due = lesson::creditEarned(task.solved, task.misses, now.lesson.tries);
+    if (task.credit != due)
+      return broken(Rule::Credit, taskText(i, task) + ": the rule gives " + std::to_string(due) +
+                                      " for " + std::to_string(now.lesson.tries) + " tries");
+  }
+  // Within one run of a lesson: a new lesson and starting again begin with nothing shown.
+  if (!progressSeen_ || beginsAfresh(step) || progressSeen_->lesson != now.lesson)
+    return std::nullopt;
+  for (std::size_t i = 0; i < now.tasks.size(); ++i) {
+    const lesson::TaskProgress& was = progressSeen_->tasks[i];
+    const lesson::TaskProgress& task = now.tasks[i];
+    if (was.solutionShown && (!task.solutionShown || task.credit > was.credit))
+      return broken(Rule::Credit, taskText(i, task) + " after " + taskText(i, was) +
+                                      ": its solution was shown, and it earns nothing more");
+  }
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkProgressText(const Step& step) const {
+  const std::string text = board_.progressText();
+  const std::uint64_t changes = board_.progressChanges();
+  if (changes < progressChangesSeen_)
+    return broken(Rule::ProgressText, "the progress's number went back from " +
+                                          std::to_string(progressChangesSeen_) + " to " +
+                                          std::to_string(changes));
+  const bool renumbered = changes != progressChangesSeen_;
+  if (renumbered && !isLessonCommand(step))
+    return broken(Rule::ProgressText, "a new number for the progress after " + stepText(step) +
+                                          ", which is no command of a lesson");
+  const lesson::LessonRun* run = board_.lesson();
+  if (!run) {
+    if (!text.empty())
+      return broken(Rule::ProgressText, "without a lesson the progress reads \"" + text + "\"");
+    return std::nullopt;
+  }
+  // What a host saved reads back as the progress it was, and is written again as the same text.
+  const lesson::ProgressReading read = lesson::readProgress(text);
+  if (!read.progress)
+    return broken(Rule::ProgressText, "\"" + text + "\" does not read: " + read.message);
+  if (*read.progress != run->progress())
+    return broken(Rule::ProgressText, "\"" + text + "\" reads as another progress");
+  if (const std::string again = lesson::writeProgress(*read.progress); again != text)
+    return broken(Rule::ProgressText, "\"" + text + "\" is written again as \"" + again + "\"");
+  // The bound a course package is refused by, and the one a lesson of case tasks always keeps.
+  if (text.size() > lesson::longestProgressOf(run->lesson()))
+    return broken(Rule::ProgressText, std::to_string(text.size()) +
+                                          " characters, longer than the lesson's longest " +
+                                          std::to_string(lesson::longestProgressOf(run->lesson())));
+  const auto& tasks = run->lesson().tasks;
+  if (std::none_of(tasks.begin(), tasks.end(), [](const auto& task) { return task.fromCode(); }) &&
+      text.size() > lesson::kScorm12SuspendData)
+    return broken(Rule::ProgressText, std::to_string(text.size()) +
+                                          " characters for a lesson of case tasks, more than " +
+                                          std::to_string(lesson::kScorm12SuspendData));
+  switch (expected_.started()) {
+    case ExpectedBoard::Started::Afresh:
+      if (!renumbered)
+        return broken(Rule::ProgressText, "a lesson started afresh and no new number tells it");
+      break;
+    case ExpectedBoard::Started::Resumed:
+      // The host holds that text already: no new number is needed, but it is the same text.
+      if (text != std::get<StartLesson>(step).saved)
+        return broken(Rule::ProgressText, "the progress taken up reads \"" + text +
+                                              "\" instead of the saved \"" +
+                                              std::get<StartLesson>(step).saved + "\"");
+      break;
+    case ExpectedBoard::Started::No:
+      // A host saves when it sees a new number: a change without one would be lost.
+      if (progressSeen_ && text != progressTextSeen_ && !renumbered)
+        return broken(Rule::ProgressText, "the progress changed to \"" + text +
+                                              "\" and no new number tells the host to save it");
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkLessonPanel() const {
+  const app::LessonPanel panel = board_.lessonPanel();
+  const std::optional<lesson::Progress>& expected = expected_.lesson();
+  if (board_.inLesson() != expected.has_value())
+    return broken(Rule::LessonPanel, board_.inLesson() ? "a lesson runs where none should"
+                                                       : "no lesson runs where one should");
+  if (!expected) {
+    if (!panel.text.empty() || panel.finished || panel.canCheck || panel.canShowSolution ||
+        panel.canGoOn || panel.readOnly)
+      return broken(Rule::LessonPanel, "without a lesson the panel shows \"" + panel.text + "\"");
+    return std::nullopt;
+  }
+  const bool finished = expected_.lessonFinished();
+  const std::string text =
+      finished ? lesson::summaryText(*expected) : lesson::taskPanelText(*expected);
+  if (panel.finished != finished || panel.text != text)
+    return broken(Rule::LessonPanel,
+                  "the panel says \"" + panel.text + "\" instead of \"" + text + "\"");
+  if (panel.canCheck == finished || panel.canShowSolution == finished ||
+      panel.canGoOn == finished || panel.readOnly)
+    return broken(Rule::LessonPanel, std::string("the panel's controls work ") +
+                                         (finished ? "on the summary" : "not on a task"));
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkProgress() const {
+  if (board_.savedProgressRefused() != expected_.savedProgressRefused())
+    return broken(Rule::Progress, std::string("the saved progress was ") +
+                                      (board_.savedProgressRefused() ? "refused" : "taken up"));
+  const std::optional<lesson::Progress>& expected = expected_.lesson();
+  const lesson::LessonRun* run = board_.lesson();
+  if (!expected || !run) return std::nullopt;
+  const lesson::Progress& seen = run->progress();
+  if (seen.lesson != expected->lesson)
+    return broken(Rule::Progress, "the lesson \"" + lesson::writeLesson(seen.lesson) +
+                                      "\" runs instead of \"" +
+                                      lesson::writeLesson(expected->lesson) + "\"");
+  if (seen.current != expected->current)
+    return broken(Rule::Progress, "at task " + std::to_string(seen.current + 1) + " instead of " +
+                                      std::to_string(expected->current + 1));
+  for (std::size_t i = 0; i < seen.tasks.size() && i < expected->tasks.size(); ++i) {
+    const lesson::TaskProgress& was = expected->tasks[i];
+    const lesson::TaskProgress& task = seen.tasks[i];
+    if (task.misses != was.misses || task.solved != was.solved ||
+        task.solutionShown != was.solutionShown || task.credit != was.credit)
+      return broken(Rule::Progress, taskText(i, task) + " instead of " + taskText(i, was));
+    if (task.lastCode != was.lastCode)
+      return broken(Rule::Progress, "task " + std::to_string(i + 1) + " keeps \"" + task.lastCode +
+                                        "\" as its last code instead of \"" + was.lastCode + "\"");
+  }
+  if (seen.tasks.size() != expected->tasks.size())
+    return broken(Rule::Progress, std::to_string(seen.tasks.size()) + " tasks instead of " +
+                                      std::to_string(expected->tasks.size()));
+  return std::nullopt;
+}
+
+std::optional<Violation> BoardCheck::checkShow() const {
+  const cases::Case* expected = expected_.showing();
+  if (board_.showingSolution() != (expected != nullptr))
+    return broken(Rule::SolutionShow,
+                  expected ? "the show of " + std::string(expected->caption) + " is over too soon"
+                           : std::string("a show runs where none should"));
+  if (!expected) return std::nullopt;
+  // The show is one step, its end: until then the board is not at rest.
+  if (board_.atRest()) return broken(Rule::SolutionShow, "the board is at rest during a show");
+  // A host lays out the show's frames when the board asks it to.
+  const auto next = board_.nextDeadline();
+  if (!next || *next > clock_.now() + lesson::SolutionShow::kFrameTime)
+    return broken(Rule::SolutionShow, "the running show asks for no frame within " +
+                                          std::to_string(lesson::SolutionShow::kFrameTime.count()) +
+                                          " ms");
   return std::nullopt;
 }
 

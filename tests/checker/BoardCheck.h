@@ -37,6 +37,15 @@ struct Tally {
   std::size_t redos = 0;                  // redo keys that went forth a step
   std::size_t pastes = 0;                 // pasted layout codes that changed the board
   std::size_t historyEnds = 0;            // frames compared with the start frame or the end frame
+  std::size_t lessonsStarted = 0;         // afresh or from a saved progress
+  std::size_t lessonsResumed = 0;         // from a saved progress taken up
+  std::size_t lessonSteps = 0;            // steps taken while a lesson ran
+  std::size_t checksCounted = 0;          // checks in a lesson, whatever they counted
+  std::size_t triesUsed = 0;              // checks that cost a try
+  std::size_t creditsEarned = 0;          // checks that solved a task with credit
+  std::size_t checksAfterShown = 0;       // checks that earned nothing, the solution shown
+  std::size_t showsPlayedOut = 0;         // shows that ended when their time was up
+  std::size_t showsCutShort = 0;          // shows that a key, a click or a command ended
   std::size_t devicePixelsRepainted = 0;  // by the board's own repaints
   std::size_t devicePixelsCompared = 0;   // by the checks, whole frames included
 
@@ -68,6 +77,15 @@ struct ClientSize {
 // the pieces the judging names, marked, and its panel with the judging's message, until its time
 // is up, a drag starts or the arrangement changes. Frames that show its marks are no history
 // frames; around its marks the frame is compared whenever they come or go.
+//
+// A lesson's progress is read off the board after every step and held against the rules that
+// need no model (a task's credit is lesson::creditEarned for its misses and tries, and never
+// rises once its solution was shown, and no task has more tries than the lesson; the progress
+// string reads back to the same progress, is written again as the same text, and is no longer
+// than the lesson's longest (for a lesson of case tasks, what a SCORM 1.2 package keeps); the
+// progress never changes without a new number for the host to save it by, and the number rises
+// only at a lesson's command), then against the model: the panel, the whole progress, and
+// whether a solution's show runs.
 class BoardCheck {
  public:
   BoardCheck(double scale, ClientSize client, int wholeFrameEvery, Tamper tamper = {});
@@ -110,8 +128,8 @@ class BoardCheck {
                                                 const std::optional<SeenHint>& before);
   int indexOf(const platform::TControl* control) const;
   std::optional<Violation> checkFocus() const;
-  // Follows the verdict's model through a step; `draggingBefore`: a drag ran before it.
-  void followVerdict(const Step& step, bool draggingBefore);
+  // Follows the verdict's model through a step.
+  void followVerdict();
   std::optional<Violation> checkVerdict() const;
   // The pieces the verdict marks now, as the model has it.
   std::vector<board::ControlId> verdictMarks() const;
@@ -121,6 +139,11 @@ class BoardCheck {
   std::optional<Violation> checkHomeFrame();
   std::optional<Violation> checkHistory() const;
   std::optional<Violation> checkHistoryFrames(const Step& step);
+  std::optional<Violation> checkCredit(const Step& step) const;
+  std::optional<Violation> checkProgressText(const Step& step) const;
+  std::optional<Violation> checkLessonPanel() const;
+  std::optional<Violation> checkProgress() const;
+  std::optional<Violation> checkShow() const;
   Violation broken(Rule rule, std::string detail) const;
 
   double scale_;
@@ -159,6 +182,13 @@ class BoardCheck {
   int restingOn_ = ExpectedBoard::kBareForm;
   bool hintShownInRest_ = false;
   int timedOutOn_ = ExpectedBoard::kBareForm;
+  // Whether a solution's show ran before the step being checked.
+  bool showedBefore_ = false;
+  // The lesson as the board showed it after the step before: its progress (none without a
+  // lesson), its string, and the number that tells a host to save it.
+  std::optional<lesson::Progress> progressSeen_;
+  std::string progressTextSeen_;
+  std::uint64_t progressChangesSeen_ = 0;
   std::chrono::nanoseconds busy_{};
   mutable Tally tally_;
 };

@@ -59,6 +59,17 @@ TEST_P(RandomSlice, EveryRuleHoldsAfterEveryStep) {
   EXPECT_GT(tally.undos, 50u);
   EXPECT_GT(tally.redos, 20u);
   EXPECT_GT(tally.pastes, 5u);
+  // Lessons run, started afresh and taken up again, their checks cost tries, earn credit and
+  // earn nothing after the solution was shown, and shows run and are ended.
+  EXPECT_GT(tally.lessonsStarted, 3u);
+  EXPECT_GT(tally.lessonsResumed, 0u);
+  EXPECT_GT(tally.lessonSteps, 1000u);
+  EXPECT_GT(tally.checksCounted, 5u);
+  EXPECT_GT(tally.triesUsed, 0u);
+  EXPECT_GT(tally.creditsEarned, 0u);
+  EXPECT_GT(tally.checksAfterShown, 0u);
+  EXPECT_GT(tally.showsCutShort, 0u);
+  EXPECT_GT(tally.showsPlayedOut + tally.showsCutShort, 3u);
   // Each script of the slice walks back to its start and forth to its end.
   EXPECT_GE(tally.historyEnds, 2 * (kSliceSteps / kScriptLength));
 }
@@ -73,6 +84,8 @@ struct PlantedFault {
   const char* name;
   Tamper tamper;
   Rule rule;
+  // A fault of the free board is sought without lessons, a lesson's with them.
+  Lessons lessons = Lessons::Without;
 };
 
 void PrintTo(const PlantedFault& fault, std::ostream* out) {
@@ -171,6 +184,12 @@ const PlantedFault kPlantedFaults[] = {
        if (down && down->key == Key::Right && board.focusedPiece()) board.check();
      },
      Rule::Verdict},
+    {"aLessonCheckCountedTwice",
+     [](app::Session& board, const Step& step) {
+       const auto* command = std::get_if<LessonCommand>(&step);
+       if (command && command->control == LessonControl::Check) board.check();
+     },
+     Rule::Progress, Lessons::With},
     {"aPasteMovesAPieceItsCodeDoesNotName",
      [](app::Session& board, const Step& step) {
        if (std::holds_alternative<Paste>(step)) board.form().Knotenz->SetLeft(3);
@@ -183,7 +202,8 @@ class PlantedFaultTest : public ::testing::TestWithParam<PlantedFault> {};
 TEST_P(PlantedFaultTest, IsFoundAndShrunkToAFewSteps) {
   const PlantedFault& fault = GetParam();
   const CheckSettings settings;
-  const RunFigures figures = runRandomScripts(1, 20000, kScriptLength, settings, fault.tamper);
+  const RunFigures figures =
+      runRandomScripts(1, 20000, kScriptLength, settings, fault.tamper, fault.lessons);
   ASSERT_TRUE(figures.failure);
   EXPECT_EQ(figures.failure->violation.rule, fault.rule) << describe(figures.failure->violation);
 
@@ -308,6 +328,15 @@ const Spelling kSpellings[] = {
     {kOtherRedoKey, "KeyDown{Key::carrying(U'z'), platform::ssShift | platform::ssCtrl}"},
     {KeyUp{Key::carrying(U'v'), platform::ssCtrl}, "KeyUp{Key::carrying(U'v'), platform::ssCtrl}"},
     {Paste{"avl1.AAAAAAA\n"}, "Paste{\"avl1.AAAAAAA\\n\"}"},
+    {StartLesson{"tasks=4.1,4.2", ""}, "StartLesson{\"tasks=4.1,4.2\", \"\"}"},
+    {StartLesson{"tasks=4.2", "avlp1.AAAA"}, "StartLesson{\"tasks=4.2\", \"avlp1.AAAA\"}"},
+    {LessonCommand{LessonControl::Check}, "LessonCommand{LessonControl::Check}"},
+    {LessonCommand{LessonControl::ShowSolution}, "LessonCommand{LessonControl::ShowSolution}"},
+    {LessonCommand{LessonControl::NextTask}, "LessonCommand{LessonControl::NextTask}"},
+    {LessonCommand{LessonControl::StartAgain}, "LessonCommand{LessonControl::StartAgain}"},
+    {LessonCommand{LessonControl::Leave}, "LessonCommand{LessonControl::Leave}"},
+    {kCheckKey, "KeyDown{Key::Enter, platform::ssCtrl}"},
+    {kShowSolutionKey, "KeyDown{Key::Enter, platform::ssShift | platform::ssCtrl}"},
 };
 
 TEST(StepText, EveryStepIsWrittenAsInTheTables) {
@@ -333,6 +362,9 @@ TEST(StepText, RowsOfBothTables) {
   EXPECT_FALSE(fitsDragScripts({Resize{800, 600}}));
   EXPECT_FALSE(fitsDragScripts({kRedoKey}));
   EXPECT_FALSE(fitsDragScripts({Paste{"avl1.AAAAAAA"}}));
+  EXPECT_FALSE(fitsDragScripts({StartLesson{"tasks=4.1", ""}}));
+  EXPECT_FALSE(fitsDragScripts({LessonCommand{LessonControl::NextTask}}));
+  EXPECT_FALSE(fitsDragScripts({Move{30, 35}, kCheckKey}));
 }
 
 TEST(StepText, LongScriptsAreWrappedToTheLineLimit) {

@@ -9,6 +9,9 @@
 
 #include "app/History.h"
 #include "app/LayoutCode.h"
+#include "check/Judging.h"
+#include "lesson/Credit.h"
+#include "lesson/LessonText.h"
 
 namespace avl::checker {
 
@@ -109,6 +112,11 @@ bool continuesRun(const Step& step) {
 }  // namespace
 
 void ExpectedBoard::apply(const Step& step) {
+  started_ = Started::No;
+  showEnded_ = ShowEnd::No;
+  checked_ = false;
+  checkedAgainst_ = nullptr;
+  checkEffect_.reset();
   // A keyboard run is one step, taken before the input that ends it changes anything.
   if (runOpen_ && !continuesRun(step)) {
     runOpen_ = false;
@@ -135,11 +143,16 @@ void ExpectedBoard::apply(const Step& step) {
     void operator()(const Choose& e) const { board.choose(e.item); }
     void operator()(const Paste& e) const { board.paste(e.text); }
     void operator()(const OtherInput&) const {}
-    void operator()(const Wait&) const {}
+    void operator()(const Wait& e) const {
+      board.clock_.advance(std::chrono::milliseconds(e.ms));
+      board.tick();
+    }
     void operator()(const Resize& e) const { board.setClient(e.width, e.height); }
+    void operator()(const StartLesson& e) const { board.startLesson(e); }
+    void operator()(const LessonCommand& e) const { board.lessonCommand(e.control); }
   };
   std::visit(Rules{*this, pointer_}, step);
-  if (hold_ != Hold::Drag && hold_ != Hold::Carry && !runOpen_) recordStep();
+  if (!machineRuns() && !runOpen_ && !show_) recordStep();
 }
 
 void ExpectedBoard::recordStep() {
@@ -159,6 +172,26 @@ void ExpectedBoard::arrange(const Arranged& to) {
   corner_ = to.corner;
   tag_ = to.tag;
   chosen_ = to.chosen;
+}
+
+void ExpectedBoard::arrange(const app::Arrangement& to) {
+  for (std::size_t i = 0; i < app::kPieceCount; ++i)
+    corner_[board::stackingIndex(board::kHomeLayout[i].piece)] = to.corners[i];
+  for (std::size_t e = 0; e < app::kEdgeCount; ++e)
+    tag_[board::stackingIndex(board::kHomeLayout[app::kEdgePlaces[e]].piece)] =
+        (to.edgesLeaningRight & (1u << e)) != 0 ? 1 : -1;
+  chosen_ = to.chosen;
+}
+
+app::Arrangement ExpectedBoard::appArrangement(const Arranged& from) {
+  app::Arrangement to;
+  for (std::size_t i = 0; i < app::kPieceCount; ++i)
+    to.corners[i] = from.corner[board::stackingIndex(board::kHomeLayout[i].piece)];
+  for (std::size_t e = 0; e < app::kEdgeCount; ++e)
+    if (from.tag[board::stackingIndex(board::kHomeLayout[app::kEdgePlaces[e]].piece)] == 1)
+      to.edgesLeaningRight = static_cast<std::uint8_t>(to.edgesLeaningRight | (1u << e));
+  to.chosen = from.chosen;
+  return to;
 }
 
 void ExpectedBoard::move(const PointerPosition& to) {
@@ -181,6 +214,13 @@ void ExpectedBoard::move(const PointerPosition& to) {
 void ExpectedBoard::press(Button button, const PointerPosition& at) {
   // Every press hides the focus mark until the keyboard is used again.
   keyboardUsed_ = false;
+  // A press anywhere ends a show and does nothing else; a left one holds the pointer until its
+  // release, as a press on the bare form does.
+  if (show_) {
+    cutShowShort();
+    if (button == Button::Left) hold_ = Hold::Press;
+    return;
+  }
   if (hold_ == Hold::Carry) {
     // A left press in the client area places the carried piece there; until its release it
     // holds the pointer.
@@ -223,6 +263,16 @@ void ExpectedBoard::keyDown(const KeyDown& down, HistoryKey history) {
   if (hold_ == Hold::Drag || hold_ == Hold::Carry) {
     if (key == Key::Escape) hold_ == Hold::Carry ? putBack() : endDrag();
     if (key == Key::Control) dragStep(dragAt_);
+    return;
+  }
+  // A key ends a show and does nothing else; a modifier by itself is no such key.
+  if (show_ && key != Key::Shift && key != Key::Control && key != Key::Alt) {
+    cutShowShort();
+    return;
+  }
+  if (const std::optional<LessonControl> command = lessonKeyOf(down)) {
+    // The summary has no task: it takes no check and shows no solution.
+    if (!lessonFinished()) *command == LessonControl::Check ? check() : showSolution();
     return;
   }
   if (history == HistoryKey::Undo) {
@@ -351,12 +401,137 @@ void ExpectedBoard::paste(const std::string& text) {
   if (!code) return;
   const app::CodeReading read = app::readCode(*code);
   if (!read.arrangement) return;
-  for (std::size_t i = 0; i < app::kPieceCount; ++i)
-    corner_[board::stackingIndex(board::kHomeLayout[i].piece)] = read.arrangement->corners[i];
-  for (std::size_t e = 0; e < app::kEdgeCount; ++e)
-    tag_[board::stackingIndex(board::kHomeLayout[app::kEdgePlaces[e]].piece)] =
-        (read.arrangement->edgesLeaningRight & (1u << e)) != 0 ? 1 : -1;
-  chosen_ = read.arrangement->chosen;
+  arrange(*read.arrangement);
+}
+
+void ExpectedBoard::startLesson(const StartLesson& start) {
+  lesson::LessonReading read = lesson::readLesson(start.text);
+  if (!read.lesson) return;
+  if (hold_ == Hold::Carry) putBack();
+  cutShowShort();
+  std::optional<lesson::Progress> saved;
+  if (!start.saved.empty()) saved = lesson::readProgress(start.saved).progress;
+  const bool resumed = saved && saved->lesson == *read.lesson;
+  lesson_ = resumed ? std::move(*saved) : lesson::freshProgress(std::move(*read.lesson));
+  savedProgressRefused_ = !start.saved.empty() && !resumed;
+  started_ = resumed ? Started::Resumed : Started::Afresh;
+  layOutTask();
+}
+
+void ExpectedBoard::layOutTask() {
+  if (!lessonFinished()) arrange(lesson::startOf(lesson_->lesson.tasks[lesson_->current]));
+}
+
+// A control works only where the lesson's panel shows it working: the check and the solution not
+// on the summary, the next task not there either, and the lesson's own controls only in a lesson.
+// The machine that drags or carries a piece keeps each of them from the board but leaving.
+void ExpectedBoard::lessonCommand(LessonControl control) {
+  switch (control) {
+    case LessonControl::Check:
+      if (!machineRuns() && !lessonFinished()) {
+        cutShowShort();
+        check();
+      }
+      return;
+    case LessonControl::ShowSolution:
+      if (!machineRuns() && !lessonFinished()) showSolution();
+      return;
+    case LessonControl::NextTask:
+      if (machineRuns() || !lesson_ || lessonFinished()) return;
+      cutShowShort();
+      ++lesson_->current;
+      layOutTask();
+      return;
+    case LessonControl::StartAgain:
+      if (machineRuns() || !lesson_) return;
+      cutShowShort();
+      lesson_ = lesson::freshProgress(std::move(lesson_->lesson));
+      savedProgressRefused_ = false;
+      layOutTask();
+      return;
+    case LessonControl::Leave:
+      if (!lesson_) return;
+      cutShowShort();
+      lesson_.reset();
+      return;
+  }
+}
+
+std::vector<board::Placement> ExpectedBoard::placements() const {
+  std::vector<board::Placement> pieces;
+  for (std::size_t i = 0; i < board::kControlCount; ++i) {
+    const board::ControlKind k = kind(i);
+    if (k == board::ControlKind::Template || k == board::ControlKind::Divider) continue;
+    board::Placement piece{board::storedControls()[i].id, corner_[i].x, corner_[i].y};
+    if (k == board::ControlKind::Edge)
+      piece.orientation =
+          tag_[i] == 1 ? board::Orientation::LeaningRight : board::Orientation::LeaningLeft;
+    pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+// The credit rule, counted from the verdict on the pieces as they lie.
+void ExpectedBoard::check() {
+  checked_ = true;
+  checkedAgainst_ = lesson_ ? lesson_->lesson.tasks[lesson_->current].chosen : chosen_;
+  if (!lesson_) return;
+  const check::Verdict verdict = check::judge(placements(), checkedAgainst_);
+  lesson::TaskProgress& task = lesson_->tasks[lesson_->current];
+  const int tries = lesson_->lesson.tries;
+  using lesson::CheckEffect;
+  if (task.solved) {
+    checkEffect_ = CheckEffect::AlreadySolved;
+    return;
+  }
+  const std::string code = app::writeCode(arrangement()).code;
+  if (app::readCode(code).arrangement) task.lastCode = code;
+  if (task.solutionShown) {
+    checkEffect_ = CheckEffect::AfterSolutionShown;
+  } else if (verdict.correct()) {
+    task.solved = true;
+    task.credit = lesson::creditEarned(true, task.misses, tries);
+    checkEffect_ = task.credit > 0 ? CheckEffect::Solved : CheckEffect::SolvedWithoutCredit;
+  } else if (lesson::costOf(verdict.kind) == lesson::TryCost::None) {
+    checkEffect_ = CheckEffect::NoTryCost;
+  } else if (task.misses >= tries) {
+    checkEffect_ = CheckEffect::NoTryLeft;
+  } else {
+    ++task.misses;
+    checkEffect_ = task.misses < tries ? CheckEffect::TryUsed : CheckEffect::LastTryUsed;
+  }
+}
+
+void ExpectedBoard::showSolution() {
+  const cases::Case* solved = lesson_ ? lesson_->lesson.tasks[lesson_->current].chosen : chosen_;
+  if (!solved) return;
+  // The show starts from where the pieces lie, a running one cut short only after that is taken.
+  const app::Arrangement from = arrangement();
+  cutShowShort();
+  if (lesson::solutionArrangements(*solved).empty()) return;
+  show_.emplace(*solved, from, clock_, lesson::Motion::Glide);
+  showing_ = solved;
+  if (lesson_) lesson_->tasks[lesson_->current].solutionShown = true;
+}
+
+void ExpectedBoard::tick() {
+  if (!show_) return;
+  if (!show_->finished()) {
+    arrange(show_->arrangementNow());
+    return;
+  }
+  arrange(lesson::solutionArrangements(*showing_).back());
+  show_.reset();
+  showing_ = nullptr;
+  showEnded_ = ShowEnd::PlayedOut;
+}
+
+void ExpectedBoard::cutShowShort() {
+  if (!show_) return;
+  arrange(lesson::solutionArrangements(*showing_).back());
+  show_.reset();
+  showing_ = nullptr;
+  showEnded_ = ShowEnd::CutShort;
 }
 
 void ExpectedBoard::beginDrag(int piece, const PointerPosition& at) {

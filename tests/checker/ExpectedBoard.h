@@ -4,14 +4,20 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "app/Arrangement.h"
 #include "app/TForm1.h"
 #include "board/ControlId.h"
 #include "board/StoredDescription.h"
 #include "checker/FixedProperties.h"
 #include "checker/Step.h"
+#include "lesson/LessonRun.h"
+#include "lesson/Progress.h"
+#include "lesson/SolutionShow.h"
+#include "support/FakeClock.h"
 
 namespace avl::checker {
 
@@ -37,6 +43,24 @@ enum class Hold { Nothing, Press, Drag, Carry };
 // (a run is recorded before the input that ends it); Ctrl+Z goes back one, Ctrl+Shift+Z or Ctrl+Y
 // forth one, never during a drag; a new step drops what could be redone, and at most the last
 // kMostUndoSteps are kept.
+//
+// And the rules of a lesson and of a solution's show. A lesson started from its text lays out its
+// first task, or takes up the progress saved of it where that progress reads and belongs to the
+// same lesson (where it does not, the lesson starts afresh and the saved progress is refused). A
+// check (Ctrl+Enter, or the toolbar's control) judges the pieces against the task's case and
+// counts as the credit rule says: nothing once the task is solved; the layout code checked kept
+// as the task's last where it reads; nothing earned once the solution was shown; a right answer
+// solves the task with lesson::creditEarned for the tries it missed; a fault of laying out costs
+// no try; a fault of the tree's content costs one while any is left. The next task lays out the
+// next one, after the last the summary, where no task can be checked or shown any more; starting
+// again starts the same lesson afresh; leaving keeps the board as it lies. The solution
+// (Ctrl+Shift+ Enter, or the toolbar's control) of the task, or without a lesson of the case last
+// chosen, plays from the arrangement the board has: the pieces move only when the clock is read,
+// and the show ends on the solved arrangement when its time is up, at a key other than a modifier
+// (which then does nothing else), at any press (a left one then holds the pointer until its
+// release), or at any command of the lesson; a menu command or a pasted code during the show is
+// laid out until the show's next frame. While the show runs the board is not at rest: the show is
+// one step, its end, and no frame of it on the way.
 class ExpectedBoard {
  public:
   // Stacking indices stand for controls; these two for what is no control.
@@ -45,6 +69,9 @@ class ExpectedBoard {
 
   // Starts from a board just created, taking its fixed properties and its start-up layout.
   explicit ExpectedBoard(const app::TForm1& fresh);
+  // The show reads the model's own clock.
+  ExpectedBoard(const ExpectedBoard&) = delete;
+  ExpectedBoard& operator=(const ExpectedBoard&) = delete;
 
   void apply(const Step& step);
 
@@ -77,6 +104,30 @@ class ExpectedBoard {
   bool atStart() const { return current_ == 0 && !dropped_; }
   // How many steps have been recorded so far: the newest arrangement changes with it.
   std::size_t recorded() const { return recorded_; }
+  // The arrangement the history holds as the current step.
+  app::Arrangement recordedArrangement() const { return appArrangement(history_[current_]); }
+  // The arrangement the board must have now.
+  app::Arrangement arrangement() const { return appArrangement(arranged()); }
+
+  // -- A lesson and a solution's show.
+  // The lesson's progress as the rules count it; none without a lesson.
+  const std::optional<lesson::Progress>& lesson() const { return lesson_; }
+  bool lessonFinished() const { return lesson_ && lesson_->current >= lesson_->tasks.size(); }
+  // Whether the saved progress the lesson last started with was refused, until it starts again.
+  bool savedProgressRefused() const { return savedProgressRefused_; }
+  // How the last step started a lesson, if it did.
+  enum class Started { No, Afresh, Resumed };
+  Started started() const { return started_; }
+  // The case whose solution is playing; nullptr while none plays.
+  const cases::Case* showing() const { return showing_; }
+  // How the last step ended a show, if it did: its time was up, or input cut it short.
+  enum class ShowEnd { No, PlayedOut, CutShort };
+  ShowEnd showEnded() const { return showEnded_; }
+  // Whether the last step checked the board, the case it judged against, and what the check
+  // counted in a lesson.
+  bool checked() const { return checked_; }
+  const cases::Case* checkedAgainst() const { return checkedAgainst_; }
+  std::optional<lesson::CheckEffect> checkEffect() const { return checkEffect_; }
 
   // The topmost visible and enabled control whose rectangle holds the point, by the expected
   // layout; kBareForm where none does.
@@ -108,7 +159,23 @@ class ExpectedBoard {
   };
   Arranged arranged() const { return {corner_, tag_, chosen_}; }
   void arrange(const Arranged& to);
+  // The same arrangement, as the board's arrangements and the layout codes name the pieces.
+  void arrange(const app::Arrangement& to);
+  static app::Arrangement appArrangement(const Arranged& from);
   void recordStep();
+
+  void startLesson(const StartLesson& start);
+  void lessonCommand(LessonControl control);
+  // The pieces as the check takes them, in stacking order.
+  std::vector<board::Placement> placements() const;
+  void check();
+  void showSolution();
+  void layOutTask();
+  // The clock read: a show lays out its frame, and ends when its time is up.
+  void tick();
+  // A show ended before its time, on the solved arrangement.
+  void cutShowShort();
+  bool machineRuns() const { return hold_ == Hold::Drag || hold_ == Hold::Carry; }
 
   void beginDrag(int piece, const platform::PointerPosition& at);
   void dragStep(const platform::PointerPosition& to);
@@ -144,6 +211,18 @@ class ExpectedBoard {
   bool dropped_ = false;
   std::size_t recorded_ = 0;
   bool runOpen_ = false;  // a run of arrow presses that moved a piece, not yet a step
+
+  // The model's own clock, moved by the waits as the board's is, for the show's frames.
+  testing::FakeClock clock_;
+  std::optional<lesson::SolutionShow> show_;
+  const cases::Case* showing_ = nullptr;
+  ShowEnd showEnded_ = ShowEnd::No;
+  std::optional<lesson::Progress> lesson_;
+  bool savedProgressRefused_ = false;
+  Started started_ = Started::No;
+  bool checked_ = false;
+  const cases::Case* checkedAgainst_ = nullptr;
+  std::optional<lesson::CheckEffect> checkEffect_;
 };
 
 }  // namespace avl::checker

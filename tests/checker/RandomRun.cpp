@@ -20,7 +20,7 @@ std::size_t wayBackLength(std::size_t undoSteps) {
 }  // namespace
 
 RunFigures runRandomScripts(std::uint64_t seed, std::size_t steps, std::size_t scriptLength,
-                            const CheckSettings& settings, const Tamper& tamper) {
+                            const CheckSettings& settings, const Tamper& tamper, Lessons lessons) {
   RunFigures figures;
   figures.busy.assign(settings.scales.size(), std::chrono::nanoseconds{});
   figures.tally.assign(settings.scales.size(), Tally{});
@@ -29,7 +29,7 @@ RunFigures runRandomScripts(std::uint64_t seed, std::size_t steps, std::size_t s
   while (figures.steps < steps && !figures.failure) {
     const std::size_t length = std::min(scriptLength, steps - figures.steps);
     LockstepBoards boards(settings, tamper);
-    ScriptGenerator generator(seeds.next(), settings.client.width, settings.client.height);
+    ScriptGenerator generator(seeds.next(), settings.client.width, settings.client.height, lessons);
     Script script;
     script.reserve(length);
     // Feeds a step; false once a rule is broken.

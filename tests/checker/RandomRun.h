@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checker/Lockstep.h"
+#include "checker/ScriptGenerator.h"
 
 namespace avl::checker {
 
@@ -32,6 +33,7 @@ struct RunFigures {
 // again, every step undone (and one more), every step redone. A fresh start for each script keeps
 // a failing script short enough to shrink.
 RunFigures runRandomScripts(std::uint64_t seed, std::size_t steps, std::size_t scriptLength,
-                            const CheckSettings& settings, const Tamper& tamper = {});
+                            const CheckSettings& settings, const Tamper& tamper = {},
+                            Lessons lessons = Lessons::With);
 
 }  // namespace avl::checker

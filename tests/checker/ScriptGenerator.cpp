@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 
 #include "app/LayoutCode.h"
 #include "board/ControlId.h"
 #include "cases/Catalogue.h"
+#include "lesson/LessonText.h"
+#include "lesson/SolutionShow.h"
 
 namespace avl::checker {
 
@@ -41,8 +44,10 @@ int ScriptGenerator::nudged(int position) {
   return static_cast<int>(std::clamp<std::int64_t>(moved, INT_MIN, INT_MAX));
 }
 
-ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight)
+ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int clientHeight,
+                                 Lessons lessons)
     : random_(seed),
+      lessons_(lessons),
       startWidth_(clientWidth),
       startHeight_(clientHeight),
       width_(clientWidth),
@@ -50,7 +55,7 @@ ScriptGenerator::ScriptGenerator(std::uint64_t seed, int clientWidth, int client
 
 ScriptGenerator::Kind ScriptGenerator::pickKind() {
   // In thousandths. A resize is rare: after one the whole frame is compared.
-  static constexpr std::array<Weighted, 22> kMix{{
+  static constexpr std::array<Weighted, 26> kMix{{
       {Kind::MoveOntoPiece, 200},
       {Kind::MoveAlongBorder, 116},
       {Kind::MoveNearby, 155},
@@ -73,14 +78,22 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
       {Kind::Redo, 8},
       {Kind::Copy, 3},
       {Kind::Paste, 6},
+      {Kind::StartLesson, 4},
+      {Kind::LessonCommand, 20},
+      {Kind::LessonKey, 8},
+      {Kind::PasteSolution, 6},
   }};
-  static constexpr int kTotal = [] {
-    int total = 0;
-    for (const Weighted& w : kMix) total += w.weight;
-    return total;
-  }();
-  int pick = random_.below(kTotal);
+  const auto isLessons = [](Kind kind) {
+    return kind == Kind::StartLesson || kind == Kind::LessonCommand || kind == Kind::LessonKey ||
+           kind == Kind::PasteSolution;
+  };
+  const bool withLessons = lessons_ == Lessons::With;
+  int total = 0;
+  for (const Weighted& w : kMix)
+    if (withLessons || !isLessons(w.kind)) total += w.weight;
+  int pick = random_.below(total);
   for (const Weighted& w : kMix) {
+    if (!withLessons && isLessons(w.kind)) continue;
     if (pick < w.weight) return w.kind;
     pick -= w.weight;
   }
@@ -90,6 +103,8 @@ ScriptGenerator::Kind ScriptGenerator::pickKind() {
 Step ScriptGenerator::next(const app::Session& board, const testing::FakeClock& clock) {
   const bool afterRelease = lastWasRelease_;
   lastWasRelease_ = false;
+  if (std::exchange(solutionLaidOut_, false) && random_.chance(60))
+    return random_.chance(50) ? Step{kCheckKey} : Step{LessonCommand{LessonControl::Check}};
   if (pendingLeave_) {
     pendingLeave_ = false;
     if (random_.chance(60)) return Leave{};
@@ -151,6 +166,14 @@ Step ScriptGenerator::next(const app::Session& board, const testing::FakeClock& 
       return KeyDown{Key::carrying(U'c'), platform::ssCtrl};
     case Kind::Paste:
       return paste(board);
+    case Kind::StartLesson:
+      return startLesson(board);
+    case Kind::LessonCommand:
+      return lessonCommand();
+    case Kind::LessonKey:
+      return random_.chance(60) ? kCheckKey : kShowSolutionKey;
+    case Kind::PasteSolution:
+      return pasteSolution(board);
     case Kind::Choose: {
       const auto& commands = commandItems();
       return Choose{
@@ -346,11 +369,83 @@ Step ScriptGenerator::paste(const app::Session& board) {
 }
 
 Step ScriptGenerator::wait(const app::Session& board, const testing::FakeClock& clock) {
+  // A show asks for its frames: until the next one, or past the show's end.
+  if (board.showingSolution() && random_.chance(70)) {
+    const auto next = board.nextDeadline();
+    if (next && random_.chance(60)) return Wait{static_cast<int>((*next - clock.now()).count())};
+    return Wait{random_.between(100, 2500)};
+  }
   const auto deadline = board.input().hints().nextDeadline();
   if (deadline && random_.chance(60))
     return Wait{static_cast<int>((*deadline - clock.now()).count())};
   if (random_.chance(70)) return Wait{kWaits[static_cast<std::size_t>(random_.below(12))]};
   return Wait{random_.between(0, 3000)};
+}
+
+}  // namespace avl::checker
+
+namespace avl::checker {
+
+namespace {
+
+// A lesson of one layout-code task with a title, and one case task: the code names the case
+// the task is judged against.
+std::string codeTaskLesson() {
+  const cases::Case* fall431 = lesson::caseNumbered("4.3.1");
+  return "title=Eigener Baum;tasks=" + app::writeCode(app::arrangementOfCase(*fall431)).code +
+         "(Mein Baum),2;tries=1";
+}
+
+}  // namespace
+
+Step ScriptGenerator::startLesson(const app::Session& board) {
+  static const std::array<std::string, 7> kLessons{
+      "tasks=4.1,4.2",
+      "tasks=1, 4.3.1 ,5.3.2;tries=2;mastery=80",
+      lesson::writeLesson(lesson::defaultLesson()),
+      codeTaskLesson(),
+      "tasks=4.2;tries=9",
+      // Texts that do not read: nothing changes.
+      "tasks=",
+      "tasks=5;tries=3",
+  };
+  const std::string now = board.progressText();
+  if (!now.empty()) olderProgress_ = now;
+  // The lesson running opened again, as a host does after a restart, with what it saved.
+  if (const lesson::LessonRun* run = board.lesson(); run && random_.chance(50))
+    return StartLesson{lesson::writeLesson(run->lesson()), now};
+  const std::string& text = kLessons[static_cast<std::size_t>(random_.below(7))];
+  // Mostly afresh; else a progress saved before, of this lesson or another, or one that does
+  // not read.
+  switch (random_.below(6)) {
+    case 0:
+      return StartLesson{text, olderProgress_};
+    case 1:
+      return StartLesson{text, random_.chance(50) ? "avlp1.AAAA" : "avlp9." + now};
+    default:
+      return StartLesson{text, ""};
+  }
+}
+
+Step ScriptGenerator::lessonCommand() {
+  const int roll = random_.below(100);
+  const LessonControl control = roll < 35   ? LessonControl::Check
+                                : roll < 55 ? LessonControl::ShowSolution
+                                : roll < 80 ? LessonControl::NextTask
+                                : roll < 92 ? LessonControl::StartAgain
+                                            : LessonControl::Leave;
+  return LessonCommand{control};
+}
+
+Step ScriptGenerator::pasteSolution(const app::Session& board) {
+  const lesson::LessonRun* run = board.lesson();
+  const cases::Case* solved =
+      run && !run->finished() ? run->currentTask().chosen : board.chosenCase();
+  if (!solved) return paste(board);
+  const std::vector<app::Arrangement> steps = lesson::solutionArrangements(*solved);
+  if (steps.empty()) return paste(board);
+  solutionLaidOut_ = true;
+  return Paste{app::writeCode(steps.back()).code};
 }
 
 }  // namespace avl::checker

@@ -33,6 +33,30 @@ struct Deliver {
     board.input().otherInput();
     board.paste(e.text);
   }
+  void operator()(const StartLesson& e) const {
+    board.input().otherInput();
+    board.startLesson(e.text, e.saved);
+  }
+  void operator()(const LessonCommand& e) const {
+    board.input().otherInput();
+    switch (e.control) {
+      case LessonControl::Check:
+        board.check();
+        return;
+      case LessonControl::ShowSolution:
+        board.showSolution();
+        return;
+      case LessonControl::NextTask:
+        board.nextTask();
+        return;
+      case LessonControl::StartAgain:
+        board.startAgain();
+        return;
+      case LessonControl::Leave:
+        board.leaveLesson();
+        return;
+    }
+  }
   // Keys go to the board as a host gives them, the board's window having the keyboard.
   void operator()(const KeyDown& e) const { board.keyPressed(e.key, e.shift); }
   void operator()(const KeyUp& e) const { board.keyReleased(e.key, e.shift); }
@@ -56,6 +80,16 @@ HistoryKey historyKeyOf(const Step& step) {
       (down->key == Key::carrying(U'y') && modifiers == platform::ssCtrl))
     return HistoryKey::Redo;
   return HistoryKey::None;
+}
+
+std::optional<LessonControl> lessonKeyOf(const Step& step) {
+  const auto* down = std::get_if<KeyDown>(&step);
+  if (!down || down->key != Key::Enter) return std::nullopt;
+  const platform::TShiftState modifiers =
+      down->shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl);
+  if (modifiers == platform::ssCtrl) return LessonControl::Check;
+  if (modifiers == (platform::ssCtrl | platform::ssShift)) return LessonControl::ShowSolution;
+  return std::nullopt;
 }
 
 const std::vector<std::string_view>& commandItems() {

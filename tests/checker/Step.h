@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -57,8 +58,25 @@ struct Resize {
   int width, height;
 };
 
+// A lesson started from its text, as a host starts one from its command line, a link or a course
+// package, with the progress the host saved of it (empty: none). The host's dialog or menu takes
+// a click or a key first, so the hint closes before.
+struct StartLesson {
+  std::string text;
+  std::string saved;
+};
+
+// The lesson's controls, as a host shows them beside the board: the check and the solution on its
+// toolbar (with or without a lesson), the next task and starting again on the lesson's panel, and
+// leaving the lesson in its menu.
+enum class LessonControl { Check, ShowSolution, NextTask, StartAgain, Leave };
+// A click on one of them: outside the board, so the board hears it as other input first.
+struct LessonCommand {
+  LessonControl control;
+};
+
 using Step = std::variant<Move, Press, Release, KeyDown, KeyUp, CaptureLost, Leave, PressOutside,
-                          OtherInput, Wait, Choose, Resize, Paste>;
+                          OtherInput, Wait, Choose, Resize, Paste, StartLesson, LessonCommand>;
 using Script = std::vector<Step>;
 
 // The keys of the history as a user presses them: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
@@ -66,9 +84,17 @@ inline const KeyDown kUndoKey{Key::carrying(U'z'), platform::ssCtrl};
 inline const KeyDown kRedoKey{Key::carrying(U'y'), platform::ssCtrl};
 inline const KeyDown kOtherRedoKey{Key::carrying(U'z'), platform::ssCtrl | platform::ssShift};
 
+// The check and the solution by their keys: Ctrl+Enter and Ctrl+Shift+Enter.
+inline const KeyDown kCheckKey{Key::Enter, platform::ssCtrl};
+inline const KeyDown kShowSolutionKey{Key::Enter, platform::ssCtrl | platform::ssShift};
+
 enum class HistoryKey { None, Undo, Redo };
 // Which of them a step presses, told from the key and its modifiers alone (Shift, Alt, Ctrl).
 HistoryKey historyKeyOf(const Step& step);
+
+// Which lesson command a key gives (Ctrl+Enter the check, Ctrl+Shift+Enter the solution), told
+// from the key and its modifiers alone.
+std::optional<LessonControl> lessonKeyOf(const Step& step);
 
 // Delivers one step to the board and its clock, as a host would (keys go to the board, which
 // gives the drag what is the drag's); the repaint is left to the caller.

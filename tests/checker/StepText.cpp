@@ -126,6 +126,22 @@ std::string keyWithShift(Key key, platform::TShiftState shift) {
   return text;
 }
 
+const char* controlText(LessonControl control) {
+  switch (control) {
+    case LessonControl::Check:
+      return "LessonControl::Check";
+    case LessonControl::ShowSolution:
+      return "LessonControl::ShowSolution";
+    case LessonControl::NextTask:
+      return "LessonControl::NextTask";
+    case LessonControl::StartAgain:
+      return "LessonControl::StartAgain";
+    case LessonControl::Leave:
+      return "LessonControl::Leave";
+  }
+  return "LessonControl::Check";
+}
+
 }  // namespace
 
 const char* cursorText(platform::TCursor cursor) {
@@ -173,6 +189,12 @@ std::string stepText(const Step& step) {
       return "Resize{" + std::to_string(e.width) + ", " + std::to_string(e.height) + "}";
     }
     std::string operator()(const Paste& e) const { return "Paste{" + quoted(e.text) + "}"; }
+    std::string operator()(const StartLesson& e) const {
+      return "StartLesson{" + quoted(e.text) + ", " + quoted(e.saved) + "}";
+    }
+    std::string operator()(const LessonCommand& e) const {
+      return std::string("LessonCommand{") + controlText(e.control) + "}";
+    }
   };
   return std::visit(Text{}, step);
 }
@@ -186,7 +208,8 @@ bool fitsDragScripts(const Script& script) {
     if (std::holds_alternative<PressOutside>(step) || std::holds_alternative<OtherInput>(step) ||
         std::holds_alternative<Wait>(step) || std::holds_alternative<Choose>(step) ||
         std::holds_alternative<Resize>(step) || std::holds_alternative<Paste>(step) ||
-        historyKeyOf(step) != HistoryKey::None)
+        std::holds_alternative<StartLesson>(step) || std::holds_alternative<LessonCommand>(step) ||
+        historyKeyOf(step) != HistoryKey::None || lessonKeyOf(step))
       return false;
   return true;
 }

@@ -38,6 +38,16 @@ const char* ruleName(Rule rule) {
       return "frames of the history's ends";
     case Rule::Verdict:
       return "verdict";
+    case Rule::Credit:
+      return "credit";
+    case Rule::ProgressText:
+      return "progress string";
+    case Rule::LessonPanel:
+      return "lesson panel";
+    case Rule::Progress:
+      return "lesson progress";
+    case Rule::SolutionShow:
+      return "solution shown";
   }
   return "?";
 }

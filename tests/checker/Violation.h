@@ -28,6 +28,12 @@ enum class Rule {
   History,          // the case last chosen, and the steps that can be undone and redone
   HistoryFrame,     // every step undone gives the start frame, all redone again the end frame
   Verdict,          // Ctrl+Enter's verdict shows and marks its pieces until its time or a change
+  Credit,        // a task's credit is the credit rule's, and never rises once its solution showed
+  ProgressText,  // the progress string reads back as written, within its lesson's bound, and a
+                 // new number tells each change
+  LessonPanel,   // the panel shows the task the lesson is at, or the summary; nothing without one
+  Progress,      // the lesson's progress follows its checks, tasks and shows as the rules count
+  SolutionShow,  // a solution's show runs exactly until its time is up, input or a lesson command
 };
 
 const char* ruleName(Rule rule);

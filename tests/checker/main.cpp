@@ -159,7 +159,13 @@ int main(int argc, char** argv) {
             << tally.keyboardMoves << ", pieces carried by clicks " << tally.carries
             << ", steps undone " << tally.undos << ", redone " << tally.redos << ", codes pasted "
             << tally.pastes << ", frames compared at the history's ends " << tally.historyEnds
-            << "\n";
+            << "\n"
+            << "lessons started " << tally.lessonsStarted << " (from a saved progress "
+            << tally.lessonsResumed << "), steps in a lesson " << tally.lessonSteps
+            << ", checks counted " << tally.checksCounted << " (a try used " << tally.triesUsed
+            << ", credit earned " << tally.creditsEarned << ", after the solution was shown "
+            << tally.checksAfterShown << "), shows played out " << tally.showsPlayedOut
+            << ", cut short " << tally.showsCutShort << "\n";
   for (std::size_t i = 0; i < settings.scales.size(); ++i)
     std::cout << "scale " << std::setprecision(2) << settings.scales[i]
               << ": device pixels per step repainted " << std::setprecision(0)
