@@ -4,9 +4,10 @@
 //
 // Usage: node tests/web/take-screenshots.mjs <folder> [--all]
 //   writes web-page.png (a case laid out, the "Fall 5" menus open), web-phone.png (the board
-//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out) and web-keyboard-en.png (the
-//   English page by keyboard alone, a piece focused) into the folder; with --all also the home
-//   layout, a drag in progress and the hint.
+//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out), web-keyboard-en.png (the
+//   English page by keyboard alone, a piece focused) and web-lesson.png (the English page in a
+//   lesson: its panel, a check's verdict) into the folder; with --all also the home layout, a
+//   drag in progress and the hint.
 
 import { join } from 'node:path';
 
@@ -67,6 +68,13 @@ try {
   await tabTo(english, 'Node X');
   await english.screenshot(join(folder, 'web-keyboard-en.png'));
   await english.close();
+
+  // A lesson in English: its panel above the board, the first task checked as it stands.
+  const lesson = await chromium.open({ viewport: { width: 1000, height: 720 },
+                                       query: '?lang=en&lesson=tasks=4.1,5.3.3;tries=2' });
+  await lesson.clickAt(await lesson.centreOf('#lesson-check'));
+  await lesson.screenshot(join(folder, 'web-lesson.png'));
+  await lesson.close();
 } finally {
   await chromium.stop();
 }

@@ -6,11 +6,14 @@
 // screen, measured once per window: WebKitGTK's WebDriver delivers the release of a right or
 // middle button as button 0 and keeps button 2 held for the rest of the session. Keys go
 // through WebDriver. The pixel ratio is GDK_SCALE's, set when MiniBrowser starts: one driver
-// server per ratio.
+// server per ratio. The user's wish for less motion is GTK's (gtk-enable-animations, read from
+// the settings file of a configuration folder of the driver's own): one driver server for it.
 
 import { spawn, spawnSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 import { BoardPage, pageUrl } from '../board-page.mjs';
 import { WebDriverSession } from '../webdriver-client.mjs';
@@ -50,12 +53,20 @@ function freePort() {
   });
 }
 
-async function startDriver(scale) {
+// GTK's settings with its animations off, which WebKitGTK reports as prefers-reduced-motion:
+// reduce; the configuration folder that holds them.
+function reducedMotionConfig() {
+  const folder = mkdtempSync(join(tmpdir(), 'avl-gtk-'));
+  mkdirSync(join(folder, 'gtk-3.0'));
+  writeFileSync(join(folder, 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
+  return folder;
+}
+
+async function startDriver(scale, { reducedMotion = false } = {}) {
   const port = await freePort();
-  const child = spawn(driverProgram, [`--port=${port}`], {
-    env: { ...process.env, GDK_SCALE: String(scale) },
-    stdio: 'ignore',
-  });
+  const env = { ...process.env, GDK_SCALE: String(scale) };
+  if (reducedMotion) env.XDG_CONFIG_HOME = reducedMotionConfig();
+  const child = spawn(driverProgram, [`--port=${port}`], { env, stdio: 'ignore' });
   const server = `http://127.0.0.1:${port}`;
   for (let attempt = 0; attempt < 100; ++attempt) {
     try {
@@ -265,9 +276,10 @@ export const webkit = {
     }
   },
 
-  async driverFor(scale) {
-    if (!this.drivers.has(scale)) this.drivers.set(scale, await startDriver(scale));
-    return this.drivers.get(scale);
+  async driverFor(scale, reducedMotion) {
+    const key = `${scale}${reducedMotion ? ', reduced motion' : ''}`;
+    if (!this.drivers.has(key)) this.drivers.set(key, await startDriver(scale, { reducedMotion }));
+    return this.drivers.get(key);
   },
 
   async stop() {
@@ -276,9 +288,9 @@ export const webkit = {
   },
 
   async open({ viewport = { width: 900, height: 700 }, deviceScaleFactor = 1, touch = false,
-               mobile = false, ...options } = {}) {
+               mobile = false, reducedMotion = false, ...options } = {}) {
     if (touch || mobile) throw new Error('WebKitGTK has no touch events');
-    const { server } = await this.driverFor(deviceScaleFactor);
+    const { server } = await this.driverFor(deviceScaleFactor, reducedMotion);
     const driver = await WebDriverSession.start(server, {
       alwaysMatch: {
         browserName: 'MiniBrowser',
