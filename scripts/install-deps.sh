@@ -7,11 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins zlib1g-dev fonts-dejavu-core librsvg2-bin)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev zlib1g-dev fonts-dejavu-core librsvg2-bin)
 # libclang-rt-14-dev holds libFuzzer's runtime, which clang only recommends; xclip reads and fills
 # the clipboard of the real window from another process; xmllint (libxml2-utils) and unzip read
-# the course packages back.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
+# the course packages back; the start-up benchmark reads the X screen's pixels through libx11.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev qt6-svg-dev xvfb xauth xdotool openbox x11-utils x11-xserver-utils
                xclip clang clang-tidy clang-format libclang-rt-14-dev desktop-file-utils appstream
                groff-base gettext at-spi2-core python3-pyatspi dbus python3 libxml2-utils unzip)
 package_packages=(dpkg-dev file lintian)
@@ -48,13 +48,13 @@ done
 if ((${#missing[@]} == 0)); then exit 0; fi
 
 echo "Installing missing Debian packages: ${missing[*]}"
-as_root=()
-if ((EUID != 0)); then as_root=(sudo); fi
 mkdir -p build
 log=$PWD/build/install-deps.log
-export DEBIAN_FRONTEND=noninteractive
-if ! { "${as_root[@]}" apt-get update &&
-       "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1
+# apt's own output goes to the log; that it waits for another program's lock is said here.
+exec 3>&2
+if ! { APT_NOTICE_FD=3 scripts/apt-get.sh update &&
+       APT_NOTICE_FD=3 scripts/apt-get.sh install -y --no-install-recommends "${missing[@]}"
+     } >"$log" 2>&1
 then
   echo "install-deps.sh: installing failed; apt's output is in $log" >&2
   exit 1

@@ -8,7 +8,12 @@
 // - opening the file to the first painted board, from the start of navigation to the page's
 //   mark after its first paint (budget: within 1.5 times the empty page's time to its module
 //   ready), with the board's own part in milliseconds and, beside it, what writing a frame's
-//   worth of memory costs the first time and again on this machine;
+//   worth of memory costs the first time and again on this machine; at device pixel ratios 1
+//   and 2;
+// - the array buffers the opened page holds at ratios 1 and 2: its WebAssembly memory, as large
+//   as it has grown and as much of it as holds anything (4 KiB pages not all zero: memory never
+//   written stays untouched), the frame's share of it, and in Chromium the page's other array
+//   buffers (the DevTools protocol's Runtime.getHeapUsage; the other engines do not tell);
 // - a pointer move during a drag to the updated canvas, measured in the page from the first
 //   listener to see the move (on the window, capturing) to the last (on the window, bubbling),
 //   with the page's own handling on the board in between (budget: median under 1 ms, 99th
@@ -16,14 +21,15 @@
 //
 // Usage: node bench/web/page-figures.mjs [chromium] [firefox] [webkit]   (all three if none is
 //        named; WebKitGTK needs an X display: bench/web/figures.sh runs it under Xvfb)
-// Environment: AVL_OPENINGS (20), AVL_MOVES (1000).
+// Environment: AVL_OPENINGS (20), AVL_MOVES (1000), AVL_WEB_PAGE (another build of the page),
+// AVL_OTHER_PAGE (a page to set this one against: opened in turn with it, opening for opening).
 
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { pageFile } from '../../tests/web/support/board-page.mjs';
+import { pageFile, pinnedLanguage } from '../../tests/web/support/board-page.mjs';
 import { chromium } from '../../tests/web/support/engines/chromium.mjs';
 import { firefox } from '../../tests/web/support/engines/firefox.mjs';
 import { webkit } from '../../tests/web/support/engines/webkit.mjs';
@@ -83,6 +89,64 @@ performance.mark('avl-wasm-ready');
   return pathToFileURL(file).href;
 }
 
+// The board's page with one script of its own before the page's: it keeps every WebAssembly
+// memory the page makes, for memoryHeld() to look at. The Content-Security-Policy allows it.
+function writeMeasuredPage() {
+  const page = readFileSync(pageFile, 'utf8');
+  const keeper = `
+window.avlMemories = [];
+const instantiate = WebAssembly.instantiate;
+WebAssembly.instantiate = async function (...args) {
+  const made = await instantiate.apply(this, args);
+  for (const value of Object.values((made.instance ?? made).exports)) {
+    if (value instanceof WebAssembly.Memory) window.avlMemories.push(value);
+  }
+  return made;
+};
+`;
+  const hash = `'sha256-${createHash('sha256').update(keeper, 'utf8').digest('base64')}'`;
+  const measured = page.replace(/script-src /, () => `script-src ${hash} `)
+    .replace(/<head>/, () => `<head><script>${keeper}</script>`);
+  const file = join(dirname(pageFile), 'avl-measured-page.html');
+  writeFileSync(file, measured);
+  return pathToFileURL(file).href + '?lang=de';
+}
+
+// In the page: the WebAssembly memory as large as it has grown, how much of it holds anything,
+// and the frame's share (the canvas's pixels, four bytes each).
+function memoryHeld() {
+  let grown = 0;
+  let holding = 0;
+  for (const memory of window.avlMemories) {
+    const words = new Uint32Array(memory.buffer);
+    grown += memory.buffer.byteLength;
+    for (let page = 0; page < words.length; page += 1024) {
+      for (let i = page; i < page + 1024; ++i) {
+        if (words[i] !== 0) {
+          holding += 4096;
+          break;
+        }
+      }
+    }
+  }
+  const canvas = document.getElementById('board');
+  return { grown, holding, frame: canvas.width * canvas.height * 4 };
+}
+
+async function memoryFigures(engine, measuredUrl, deviceScaleFactor) {
+  const page = await engine.open({ viewport: { width: 900, height: 700 }, deviceScaleFactor,
+                                   url: measuredUrl });
+  const held = await page.evaluate(memoryHeld);
+  let others = null;
+  if (engine.name === 'chromium') {
+    const protocol = await page.session.cdp();
+    await protocol.send('HeapProfiler.collectGarbage');
+    others = (await protocol.send('Runtime.getHeapUsage')).backingStorageSize;
+  }
+  await page.close();
+  return { ...held, others };
+}
+
 // In the page: the time of a mark from the start of navigation.
 const markTime = (name) => performance.getEntriesByName(name)[0].startTime;
 
@@ -100,9 +164,8 @@ function watchMoves() {
 
 // In the page: a frame's worth of memory (900 x 676 pixels, four bytes each) written the first
 // time and then again, in WebAssembly memory that nothing has touched yet. The board's first
-// frame needs several such areas (its frame, the frame in the canvas's byte order, the canvas's
-// own pixels) where the empty page needs none, so this machine's cost of memory used for the
-// first time shows in the opening ratio.
+// frame needs such areas (its frame, the canvas's own pixels) where the empty page needs none, so
+// this machine's cost of memory used for the first time shows in the opening ratio.
 function freshMemoryWrites() {
   const memory = new WebAssembly.Memory({ initial: 64 });
   const frame = new Uint8Array(memory.buffer, 0, 900 * 676 * 4);
@@ -136,15 +199,23 @@ async function openingTime(engine, options, mark) {
 
 // The board's page and the empty page opened in turn, so that a machine whose speed drifts
 // slows both alike; each board opening is also set against the empty page's opening after it.
-async function openingTimes(engine, emptyUrl) {
+async function openingTimes(engine, emptyUrl, deviceScaleFactor, otherUrl) {
   const board = [];
   const empty = [];
+  const other = [];
   for (let i = 0; i < openings; ++i) {
-    board.push(await openingTime(engine, {}, 'avl-board-painted'));
-    empty.push(await openingTime(engine, { url: emptyUrl, boardless: true }, 'avl-wasm-ready'));
+    board.push(await openingTime(engine, { deviceScaleFactor }, 'avl-board-painted'));
+    empty.push(await openingTime(engine, { url: emptyUrl, boardless: true, deviceScaleFactor },
+                                 'avl-wasm-ready'));
+    if (otherUrl) {
+      other.push(await openingTime(engine, { url: otherUrl, deviceScaleFactor },
+                                   'avl-board-painted'));
+    }
   }
   return { board: summary(board), empty: summary(empty),
-           paired: summary(board.map((time, i) => time / empty[i])).median };
+           paired: summary(board.map((time, i) => time / empty[i])).median,
+           other: otherUrl ? summary(other) : null,
+           pairedOther: otherUrl ? summary(board.map((time, i) => time / other[i])).median : 0 };
 }
 
 // Drags node X round and round the work area (on the empty page: the same moves with the
@@ -181,21 +252,40 @@ const bytes = statSync(pageFile).size;
 console.log(`avl-board.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; ` +
             `budget 400 KB = ${400 * 1000} bytes): ${bytes <= 400 * 1000 ? 'within' : 'OVER'}`);
 const emptyUrl = writeEmptyPage();
+const otherUrl = process.env.AVL_OTHER_PAGE
+  ? pathToFileURL(process.env.AVL_OTHER_PAGE).href + pinnedLanguage : null;
+const measuredUrl = writeMeasuredPage();
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 for (const name of chosen.length > 0 ? chosen : Object.keys(engines)) {
   const engine = engines[name];
   await engine.start();
   try {
-    const { board, empty, paired } = await openingTimes(engine, emptyUrl);
-    const ratio = board.median / empty.median;
-    console.log(`${name}: opening the file, median over ${openings} openings of each in turn ` +
-                '(max):');
-    console.log(`  to the first painted board ${ms(board.median)} (${ms(board.max)}), ` +
-                `the empty page's WebAssembly ready ${ms(empty.median)} (${ms(empty.max)}): ` +
-                `ratio ${ratio.toFixed(2)}, median of paired ratios ${paired.toFixed(2)} ` +
-                `(budget 1.5): ${ratio <= 1.5 ? 'within' : 'OVER'}`);
+    for (const ratio of [1, 2]) {
+      const { board, empty, paired, other, pairedOther } =
+        await openingTimes(engine, emptyUrl, ratio, otherUrl);
+      const against = board.median / empty.median;
+      console.log(`${name} at device pixel ratio ${ratio}: opening the file, median over ` +
+                  `${openings} openings of each in turn (max):`);
+      console.log(`  to the first painted board ${ms(board.median)} (${ms(board.max)}), ` +
+                  `the empty page's WebAssembly ready ${ms(empty.median)} (${ms(empty.max)}): ` +
+                  `ratio ${against.toFixed(2)}, median of paired ratios ${paired.toFixed(2)} ` +
+                  `(budget 1.5): ${against <= 1.5 ? 'within' : 'OVER'}; the board's own part ` +
+                  `${ms(board.median - empty.median)}`);
+      if (other) {
+        console.log(`  the other page's first painted board ${ms(other.median)} ` +
+                    `(${ms(other.max)}): this one against it, ratio of medians ` +
+                    `${(board.median / other.median).toFixed(2)}, median of paired ratios ` +
+                    `${pairedOther.toFixed(2)}`);
+      }
+      const held = await memoryFigures(engine, measuredUrl, ratio);
+      console.log(`  array buffers: WebAssembly memory ${megabytes(held.grown)}, of which ` +
+                  `${megabytes(held.holding)} hold anything, the frame ${megabytes(held.frame)} ` +
+                  `of it; other array buffers ` +
+                  `${held.others === null ? 'not told by this engine' : megabytes(held.others)}`);
+    }
     const fresh = await freshMemoryTimes(engine, emptyUrl);
-    console.log(`  the board's own part ${ms(board.median - empty.median)}; a frame's memory ` +
-                `(900 x 676 x 4 bytes) written for the first time ${ms(fresh.first.median)} ` +
+    console.log(`  a frame's memory (900 x 676 x 4 bytes) written for the first time ` +
+                `${ms(fresh.first.median)} ` +
                 `(max ${ms(fresh.first.max)}), again ${ms(fresh.again.median)}`);
     const drag = await moveTimes(engine, {});
     const bare = await moveTimes(engine, { url: emptyUrl, boardless: true });

@@ -8,7 +8,6 @@ namespace avl::app {
 
 namespace {
 
-using platform::Key;
 using platform::NamedKey;
 using text::message;
 

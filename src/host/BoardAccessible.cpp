@@ -130,7 +130,11 @@ QAccessibleInterface* byId(QAccessible::Id id) {
 }  // namespace
 
 BoardAccessible::BoardAccessible(BoardWidget* board)
-    : QAccessibleWidget(board, QAccessible::Canvas) {
+    : QAccessibleWidget(board, QAccessible::Canvas) {}
+
+void BoardAccessible::makeChildren() const {
+  if (!children_.empty()) return;
+  auto* board = static_cast<BoardWidget*>(widget());
   for (const board::ControlId piece : app::pieceIds())
     children_.push_back(
         QAccessible::registerAccessibleInterface(new PieceAccessible(board, piece)));
@@ -150,16 +154,18 @@ QString BoardAccessible::text(QAccessible::Text t) const {
 }
 
 int BoardAccessible::childCount() const {
-  return static_cast<int>(children_.size());
+  return kStatusIndex + 1;
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
+  makeChildren();
   return byId(children_[static_cast<std::size_t>(index)]);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0; i < childCount(); ++i)
+  // Children not yet made are nobody's.
+  for (int i = 0; i < static_cast<int>(children_.size()); ++i)
     if (byId(children_[static_cast<std::size_t>(i)]) == child) return i;
   return -1;
 }

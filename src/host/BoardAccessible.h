@@ -19,7 +19,9 @@ namespace avl::host {
 class BoardWidget;
 
 // What assistive technology sees of the board widget: the board, with one child for each of
-// the 26 pieces (in stacking order, which never changes) and, last, the status area. Each child
+// the 26 pieces (in stacking order, which never changes) and, last, the status area. Qt makes the
+// board's interface whenever the widget is shown, whether anyone listens or not; its children are
+// made when they are first asked for. Each child
 // says what the core says of its piece: its role, its name as the name, its place (and what it
 // is in the arrangement, once something reads it) as the description. The status area's name is
 // the last message announced; a new message changes the name, and tells so.
@@ -40,7 +42,9 @@ class BoardAccessible : public QAccessibleWidget {
   static constexpr int kStatusIndex = 26;
 
  private:
-  std::vector<QAccessible::Id> children_;
+  void makeChildren() const;
+
+  mutable std::vector<QAccessible::Id> children_;
 };
 
 // Registers the factory that gives the board widget its accessible interface; once per

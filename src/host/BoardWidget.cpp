@@ -106,7 +106,7 @@ void BoardWidget::showChanges() {
   showHint();
   showVerdict();
   scheduleTick();
-  accessibleEvents_.update(*this);
+  if (firstFrameShown_) accessibleEvents_.update(*this);
 }
 
 void BoardWidget::followDevicePixelRatio() {
@@ -145,20 +145,29 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   // painter's scale to device pixels lets Qt copy them instead of resampling them.
   painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
   // The window's own buffer keeps what is shown; the board paints just the asked-for areas, a
-  // tile at a time, and never holds a frame of the whole window beside it.
+  // tile at a time, and never holds a frame of the whole window beside it. The tile keeps its
+  // size: a piece of an area painted into its corner is all of it that is shown.
+  tile_.resize(kTileWidth, kTileHeight);
   for (const QRect& asked : event->region()) {
     const platform::Rect area = touching(asked, scale).intersected(board_.deviceBounds());
     for (int top = area.top; top < area.bottom(); top += kTileHeight) {
       for (int left = area.left; left < area.right(); left += kTileWidth) {
         const platform::Rect tile =
             platform::Rect{left, top, kTileWidth, kTileHeight}.intersected(area);
-        tile_.resize(tile.width, tile.height);
         board_.paintArea(tile_, {tile.left, tile.top}, tile);
-        painter.drawImage(QPointF(tile.left, tile.top), frameView(tile_));
+        painter.drawImage(QPointF(tile.left, tile.top), frameView(tile_),
+                          QRectF(0, 0, tile.width, tile.height));
       }
     }
   }
   painter.end();
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    // What assistive technology hears of the pieces starts from the board as the first frame
+    // shows it, once that frame is on the screen: working it out waits until then.
+    QMetaObject::invokeMethod(
+        this, [this] { accessibleEvents_.update(*this); }, Qt::QueuedConnection);
+  }
   emit framePainted();
 }
 
@@ -324,27 +333,27 @@ void BoardWidget::showPointerShape() {
 void BoardWidget::showHint() {
   const auto& shown = board_.input().hints().shown();
   if (!shown) {
-    if (hint_.isVisible()) hint_.hide();
+    if (hint_ && hint_->isVisible()) hint_->hide();
     return;
   }
   const QString text = QString::fromStdString(shown->text);
   const QPoint below = mapToGlobal(QPoint(shown->at.x, shown->at.y));
-  if (hint_.isVisible() && hint_.text() == text && hintAnchor_ == below) return;
+  if (hint().isVisible() && hint().text() == text && hintAnchor_ == below) return;
   hintAnchor_ = below;
-  hint_.showBelow(text, below);
+  hint().showBelow(text, below);
 }
 
 void BoardWidget::showVerdict() {
   const auto& shown = board_.verdictShown();
   if (!shown) {
-    if (verdict_.isVisible()) verdict_.hide();
+    if (verdict_ && verdict_->isVisible()) verdict_->hide();
     return;
   }
   const QString text = QString::fromStdString(shown->text);
   const QPoint corner = mapToGlobal(QPoint(shown->at.x, shown->at.y));
-  if (verdict_.isVisible() && verdict_.text() == text && verdictCorner_ == corner) return;
+  if (verdict().isVisible() && verdict().text() == text && verdictCorner_ == corner) return;
   verdictCorner_ = corner;
-  verdict_.showAt(text, corner, kVerdictWidth);
+  verdict().showAt(text, corner, kVerdictWidth);
 }
 
 void BoardWidget::scheduleTick() {

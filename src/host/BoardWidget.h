@@ -45,9 +45,12 @@ class BoardWidget : public QWidget {
 
   // The whole board painted afresh, as the widget must show it.
   QImage frameImage() const;
-  const HintWindow& hintWindow() const { return hint_; }
+  // The hint's and the verdict's windows, made when first shown or asked for: most sessions
+  // never show one, and making them readies the tooltips' look, which the first frame does
+  // without.
+  const HintWindow& hintWindow() const { return hint(); }
   // The check's verdict while the board shows one.
-  const HintWindow& verdictWindow() const { return verdict_; }
+  const HintWindow& verdictWindow() const { return verdict(); }
 
  signals:
   // A frame has been painted on the screen.
@@ -84,14 +87,24 @@ class BoardWidget : public QWidget {
 
   app::Session& board_;
   const platform::Clock& clock_;
-  HintWindow hint_;
+  HintWindow& hint() const {
+    if (!hint_) hint_ = std::make_unique<HintWindow>(QStringLiteral("hint"));
+    return *hint_;
+  }
+  HintWindow& verdict() const {
+    if (!verdict_) verdict_ = std::make_unique<HintWindow>(QStringLiteral("verdict"));
+    return *verdict_;
+  }
+
+  mutable std::unique_ptr<HintWindow> hint_;
   QPoint hintAnchor_;
-  HintWindow verdict_{QStringLiteral("verdict")};
+  mutable std::unique_ptr<HintWindow> verdict_;
   QPoint verdictCorner_;
   QTimer tickTimer_;
   bool dragShapeShown_ = false;
   std::unique_ptr<DrawingAheadThread> drawingsAhead_;
   AccessibleEvents accessibleEvents_;
+  bool firstFrameShown_ = false;
   // Where a piece of the board is painted before it goes to the window's buffer.
   platform::FrameBuffer tile_;
 };

@@ -17,6 +17,9 @@ QIcon programIcon() {
 
 void identifyAsDesktopApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral(AVL_APP_ID));
+}
+
+void giveWindowsTheProgramIcon() {
   QGuiApplication::setWindowIcon(programIcon());
 }
 

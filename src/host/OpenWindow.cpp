@@ -13,6 +13,7 @@
 #include "host/DisplayProbe.h"
 #include "host/MainWindow.h"
 #include "host/ToolkitOptions.h"
+#include "host/WindowSystem.h"
 #include "platform/Clock.h"
 
 namespace avl::host {
@@ -40,6 +41,16 @@ int openWindow(const app::Options& options, const std::function<void()>& afterFi
   // it slows down the building of the window more than it gains.)
   const QScreen* screen = QGuiApplication::primaryScreen();
   window.board().drawPicturesAhead(screen ? screen->devicePixelRatio() : 1.0);
+  // Once the first frame is on the screen, what it did not need: the paint has returned, its
+  // buffer has gone to the window system, and the window system has shown it. Until then the
+  // work would only take its time.
+  QObject::connect(
+      &window.board(), &BoardWidget::framePainted, &window,
+      [] {
+        waitForTheWindowSystem();
+        giveWindowsTheProgramIcon();
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   if (afterFirstFrame)
     QObject::connect(&window.board(), &BoardWidget::framePainted, &window, afterFirstFrame,
                      Qt::SingleShotConnection);

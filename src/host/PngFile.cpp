@@ -41,7 +41,8 @@ std::vector<std::uint8_t> filteredRows(const platform::FrameBuffer& frame) {
     for (std::size_t x = 0; x < width; ++x) {
       const std::uint32_t word = line[x];
       const std::uint32_t previous = above ? above[x] : 0;
-      for (const int shift : {16, 8, 0})
+      for (const int shift :
+           {platform::kPixelLayout.red, platform::kPixelLayout.green, platform::kPixelLayout.blue})
         rows.push_back(static_cast<std::uint8_t>((word >> shift) - (previous >> shift)));
     }
   }

@@ -12,7 +12,8 @@ namespace avl::platform {
 DrawingAhead::DrawingAhead(const TForm& form, double scale) : scale_(scale) {
   for (const TControl* control : form.Controls()) {
     const auto* image = dynamic_cast<const TImage*>(control);
-    if (!image || image->Picture().Empty()) continue;
+    // A picture that no control shows is drawn when one first does.
+    if (!image || !image->Visible || image->Picture().Empty()) continue;
     const TPicture& picture = image->Picture();
     const bool seen = std::any_of(drawings_.begin(), drawings_.end(), [&](const Drawing& d) {
       return d.picture.sharesDataWith(picture);

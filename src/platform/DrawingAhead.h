@@ -12,8 +12,8 @@ namespace avl::platform {
 
 class TForm;
 
-// The pictures of a form's picture controls drawn at a device scale before they are first
-// painted. Drawing them takes longer than painting them, the more so the larger the scale; a
+// The pictures of a form's visible picture controls drawn at a device scale before they are
+// first painted. Drawing them takes longer than painting them, the more so the larger the scale; a
 // window can have it done on another thread while it is being shown.
 //
 // The form is read when this is made, and the pictures get their drawings in handOver(), both

@@ -11,17 +11,29 @@ void FrameBuffer::resize(int width, int height) {
   height = std::max(height, 0);
   const auto wide = static_cast<std::size_t>(width);
   const auto high = static_cast<std::size_t>(height);
-  if (wide <= stride_ && high * stride_ <= words_.size()) {
-    width_ = width;
-    height_ = height;
-    return;
+  const auto was = static_cast<std::size_t>(width_);
+  const auto keptWidth = std::min(wide, was);
+  const int keptRows = std::min(height, height_);
+  if (wide * high > words_.size()) {
+    decltype(words_) grown(wide * high);
+    for (int y = 0; y < keptRows; ++y)
+      std::copy_n(row(y), keptWidth, grown.data() + static_cast<std::size_t>(y) * wide);
+    words_.swap(grown);
+  } else if (wide < was) {
+    // Narrower rows move towards the start, the top one first: no row lands on one not yet
+    // moved.
+    for (int y = 1; y < keptRows; ++y) {
+      const std::uint32_t* from = row(y);
+      std::copy(from, from + keptWidth, words_.data() + static_cast<std::size_t>(y) * wide);
+    }
+  } else if (wide > was) {
+    // Wider rows move towards the end, the bottom one first.
+    for (int y = keptRows - 1; y > 0; --y) {
+      const std::uint32_t* from = row(y);
+      std::copy_backward(from, from + keptWidth,
+                         words_.data() + static_cast<std::size_t>(y) * wide + keptWidth);
+    }
   }
-  decltype(words_) grown(wide * high);
-  const auto keptWidth = static_cast<std::size_t>(std::min(width, width_));
-  for (int y = 0; y < std::min(height, height_); ++y)
-    std::copy_n(row(y), keptWidth, grown.data() + static_cast<std::size_t>(y) * wide);
-  words_.swap(grown);
-  stride_ = wide;
   width_ = width;
   height_ = height;
 }
@@ -34,9 +46,7 @@ bool operator==(const FrameBuffer& a, const FrameBuffer& b) {
 }
 
 Rgb FrameBuffer::pixel(int x, int y) const {
-  const std::uint32_t w = row(y)[x];
-  return {static_cast<std::uint8_t>(w >> 16), static_cast<std::uint8_t>(w >> 8),
-          static_cast<std::uint8_t>(w)};
+  return colourOf(row(y)[x]);
 }
 
 void Canvas::fillRect(const Rect& r, Rgb colour) {
@@ -76,7 +86,7 @@ void Canvas::drawSprite(Point at, const Sprite& sprite) {
     const std::int64_t to = std::min<std::int64_t>(area.right(), std::int64_t{at.x} + span.end);
     if (from >= to) continue;
     std::uint32_t* words = line(y, static_cast<int>(from));
-    const std::uint32_t* source = sprite.row(sy) + (from - at.x);
+    const std::uint32_t* source = sprite.spanWords(sy) + (from - at.x - span.first);
     for (std::int64_t i = 0; i < to - from; ++i) words[i] = laidOver(source[i], words[i]);
   }
 }

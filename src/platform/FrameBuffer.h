@@ -11,6 +11,7 @@
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
+#include "platform/PixelWord.h"
 #include "platform/Sprite.h"
 
 namespace avl::platform {
@@ -36,16 +37,18 @@ struct UnsetStorage : std::allocator<T> {
   }
 };
 
-// The pixels of the form's client area, each a 32-bit 0xffRRGGBB word, row by row from the
-// top, bytesPerLine() apart. The host shows these words as they are.
+// The pixels of the form's client area, each an opaque pixel word (PixelWord.h), row by row from
+// the top, each row right after the one above: the host shows these words as they are, and can
+// hand the whole frame on as one block.
 class FrameBuffer {
  public:
   FrameBuffer() = default;
   FrameBuffer(int width, int height) { resize(width, height); }
 
   // The frame at a new size. The pixels it had keep their places, so that only the part that
-  // was not there before needs painting; the new part holds anything until painted. Growing
-  // moves the pixels to a larger store; shrinking keeps them where they are.
+  // was not there before needs painting; the new part holds anything until painted. A frame that
+  // needs more room moves to a larger store; otherwise it keeps its memory and its rows move up
+  // or down within it.
   void resize(int width, int height);
 
   int width() const { return width_; }
@@ -60,19 +63,16 @@ class FrameBuffer {
   const std::uint32_t* data() const { return words_.data(); }
   std::size_t bytesPerLine() const { return stride() * sizeof(std::uint32_t); }
 
-  static constexpr std::uint32_t word(Rgb c) {
-    return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  }
+  static constexpr std::uint32_t word(Rgb c) { return pixelWord(c); }
 
   // Equal sizes and equal pixels (whatever lies past the end of a row).
   friend bool operator==(const FrameBuffer& a, const FrameBuffer& b);
 
  private:
-  std::size_t stride() const { return stride_; }
+  std::size_t stride() const { return static_cast<std::size_t>(width_); }
 
   int width_ = 0;
   int height_ = 0;
-  std::size_t stride_ = 0;
   std::vector<std::uint32_t, UnsetStorage<std::uint32_t>> words_;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/PixelWord.h"
+
 namespace avl::platform {
 
 TPicture::TPicture(Bitmap bitmap, std::shared_ptr<const VectorArt> outline) {
@@ -40,11 +42,10 @@ std::shared_ptr<const Sprite> enlarged(const TPicture& picture, double scale) {
       if (picture.isSeeThrough(px, py)) continue;
       const Rgb c = picture.bitmap().at(px, py);
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-             static_cast<std::size_t>(x)] =
-          0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+             static_cast<std::size_t>(x)] = pixelWord(c);
     }
   }
-  return std::make_shared<const Sprite>(width, height, std::move(pixels));
+  return std::make_shared<const Sprite>(width, height, pixels);
 }
 
 }  // namespace

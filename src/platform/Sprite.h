@@ -5,30 +5,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PixelWord.h"
 #include "platform/VectorArt.h"
 
 namespace avl::platform {
 
-// A picture drawn from its outlines at one device scale: premultiplied 0xAARRGGBB words, row by
-// row from the top, laid over what lies beneath with their coverage as opacity. Each row knows
-// the columns that hold anything, so the see-through rest costs nothing to draw.
+// A picture drawn from its outlines at one device scale: premultiplied pixel words (PixelWord.h),
+// laid over what lies beneath with their coverage as opacity. Each row keeps only the columns
+// that hold anything, one row's after the other's: the see-through rest costs nothing to draw and
+// takes no memory (an edge's stick, drawn across its whole box, fills a tenth of it).
 class Sprite {
  public:
   Sprite() = default;
   // Draws the outlines `scale` times their size: ceil(width * scale) x ceil(height * scale)
   // device pixels, cut off at the picture's border.
   Sprite(const VectorArt& art, double scale);
-  // Premultiplied words as they are.
-  Sprite(int width, int height, std::vector<std::uint32_t> pixels);
+  // Premultiplied words as they are, row by row from the top.
+  Sprite(int width, int height, const std::vector<std::uint32_t>& pixels);
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // The word at (x, y); 0 (see-through) outside the row's span.
   std::uint32_t at(int x, int y) const {
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(x)];
-  }
-  const std::uint32_t* row(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    const Span s = span(y);
+    return x >= s.first && x < s.end ? spanWords(y)[x - s.first] : 0u;
   }
   // The columns [first, end) of row y outside which everything is see-through.
   struct Span {
@@ -36,21 +36,27 @@ class Sprite {
     int end = 0;
   };
   Span span(int y) const { return spans_[static_cast<std::size_t>(y)]; }
+  // How many words the sprite keeps: the columns of its rows' spans.
+  std::size_t wordsKept() const { return pixels_.size(); }
+  // The words of row y's span, from its first column on.
+  const std::uint32_t* spanWords(int y) const {
+    return pixels_.data() + starts_[static_cast<std::size_t>(y)];
+  }
 
  private:
-  void findSpans();
-  // Widens row y's span to the columns of [first, end) that hold anything.
-  void widenSpan(int y, int first, int end);
+  // Keeps the rows' spans, each row's words given from column `from` on.
+  void keepRows(const std::vector<std::vector<std::uint32_t>>& rows, const std::vector<int>& from);
 
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::vector<Span> spans_;
+  std::vector<std::size_t> starts_;
 };
 
-// A premultiplied word laid over an opaque 0xffRRGGBB word.
+// A premultiplied word laid over an opaque word.
 inline std::uint32_t laidOver(std::uint32_t source, std::uint32_t beneath) {
-  const std::uint32_t alpha = source >> 24;
+  const std::uint32_t alpha = source >> kAlphaShift;
   if (alpha == 255) return source;
   if (alpha == 0) return beneath;
   const std::uint32_t keep = 255 - alpha;
@@ -59,7 +65,8 @@ inline std::uint32_t laidOver(std::uint32_t source, std::uint32_t beneath) {
     const std::uint32_t d = (beneath >> shift) & 0xffu;
     return (s + (d * keep + 127) / 255) << shift;
   };
-  return 0xff000000u | channel(16) | channel(8) | channel(0);
+  return (0xffu << kAlphaShift) | channel(kPixelLayout.red) | channel(kPixelLayout.green) |
+         channel(kPixelLayout.blue);
 }
 
 }  // namespace avl::platform

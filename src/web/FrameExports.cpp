@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "web/AbiCodes.h"
+#include "web/CanvasBytes.h"
 #include "web/PageSession.h"
 
 namespace {
@@ -20,9 +21,9 @@ using avl::web::page;
 // The canvas takes the frame's size: the client area in device pixels.
 void fitCanvas() {
   const avl::platform::Rect frame = board().deviceBounds();
-  avl::web::RgbaFrame& canvas = page().canvas;
-  if (frame.width != canvas.width() || frame.height != canvas.height()) {
-    canvas.resize(frame.width, frame.height);
+  avl::platform::Rect& canvas = page().canvas;
+  if (frame.width != canvas.width || frame.height != canvas.height) {
+    canvas = frame;
     page().canvasBlank = true;
   }
 }
@@ -44,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE void avl_set_scale(double scale) {
   fitCanvas();
 }
 
-// Paints what changed since the last repaint and converts it for the canvas; returns how many
+// Paints what changed since the last repaint, which the canvas shows as it is; returns how many
 // areas changed (their rectangles, in device pixels, at avl_changed_areas).
 EMSCRIPTEN_KEEPALIVE int avl_repaint() {
   avl::web::PageSession& shown = page();
@@ -55,7 +56,6 @@ EMSCRIPTEN_KEEPALIVE int avl_repaint() {
     shown.canvasBlank = false;
   }
   for (const avl::platform::Rect& area : areas) {
-    shown.canvas.convert(board().frame(), area);
     shown.changed.insert(shown.changed.end(), {area.left, area.top, area.width, area.height});
   }
   return static_cast<int>(shown.changed.size() / 4);
@@ -66,15 +66,15 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* avl_changed_areas() {
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* avl_canvas_bytes() {
-  return page().canvas.bytes();
+  return avl::web::canvasBytes(board().frame());
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_canvas_width() {
-  return page().canvas.width();
+  return page().canvas.width;
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_canvas_height() {
-  return page().canvas.height();
+  return page().canvas.height;
 }
 
 // The pointer shape the board asks for, as a CoreCursor code.

@@ -8,7 +8,7 @@
 
 #include "app/Session.h"
 #include "web/PageClock.h"
-#include "web/RgbaFrame.h"
+#include "platform/Geometry.h"
 
 // The board's C interface for the page is plain functions over numbers and strings, kept small
 // and cheap per call, in one file per concern: starting (StartExports.cpp), input
@@ -23,9 +23,10 @@ namespace avl::web {
 struct PageSession {
   PageClock clock;
   app::Session board{clock};
-  // The frame in the canvas's byte order, and the areas of it the last repaint changed (x, y,
-  // width and height of each, in device pixels).
-  RgbaFrame canvas;
+  // The size of the page's canvas, and the areas of the board's frame the last repaint changed
+  // (x, y, width and height of each, in device pixels). The canvas shows the frame itself, which
+  // the board draws in the canvas's byte order here.
+  platform::Rect canvas;
   std::vector<std::int32_t> changed;
   // The canvas was made anew at another size: it holds nothing until all of it is shown again
   // (the board itself paints only what comes into view when the window grows).

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "app/LayoutCode.h"
+#include "platform/FrameBuffer.h"
 #include "web/AbiCodes.h"
+#include "web/CanvasBytes.h"
 #include "web/PageSession.h"
 
 namespace {
@@ -19,7 +21,7 @@ using avl::web::TextSlot;
 
 // What the last avl_copy made, read by the calls after it.
 struct Copied {
-  avl::web::RgbaFrame picture;
+  avl::platform::FrameBuffer picture;
   std::string drawing;
   std::string code;
 };
@@ -94,14 +96,13 @@ EMSCRIPTEN_KEEPALIVE int avl_paste(const char* text) {
 EMSCRIPTEN_KEEPALIVE void avl_copy() {
   avl::app::BoardCopy made = board().copy();
   Copied& kept = copied();
-  kept.picture.resize(made.picture.width(), made.picture.height());
-  kept.picture.convert(made.picture, made.picture.bounds());
+  kept.picture = std::move(made.picture);
   kept.drawing = std::move(made.drawing);
   kept.code = std::move(made.code);
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* avl_copy_bytes() {
-  return copied().picture.bytes();
+  return avl::web::canvasBytes(copied().picture);
 }
 
 EMSCRIPTEN_KEEPALIVE int avl_copy_width() {

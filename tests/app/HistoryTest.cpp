@@ -347,6 +347,16 @@ TEST_F(HistoryTest, HoldsAThousandStepsAndDropsTheOldestBeyond) {
   EXPECT_FALSE(board.redo());
 }
 
+// The help, the man page and the README promise at least 1000 steps: the number itself, not the
+// constant that holds it, so that a smaller constant cannot pass unnoticed.
+TEST_F(HistoryTest, KeepsTheThousandStepsThatTheHelpPromises) {
+  constexpr int kPromised = 1000;
+  for (int i = 0; i < kPromised; ++i) dragX(200 + i, 300);
+  for (int i = 0; i < kPromised; ++i) ASSERT_TRUE(board.undo()) << i;
+  EXPECT_EQ(form().Knotenx->Left(), 10) << "back to the home layout";
+  EXPECT_FALSE(board.undo());
+}
+
 // Undo touches only what the step changed, and moves a piece straight back: nothing is repainted
 // but its new and its old rectangle.
 TEST_F(HistoryTest, UndoRepaintsOnlyWhatTheStepChanged) {

@@ -128,10 +128,11 @@ Bitmap reducedBack(const Sprite& sprite, int width, int height, double scale) {
           const double w =
               (std::min<double>(dx + 1, (x + 1) * scale) - std::max<double>(dx, x * scale)) *
               (std::min<double>(dy + 1, (y + 1) * scale) - std::max<double>(dy, y * scale));
-          const std::uint32_t p = platform::laidOver(sprite.at(dx, dy), 0xffffffffu);
-          sum[0] += w * ((p >> 16) & 0xff);
-          sum[1] += w * ((p >> 8) & 0xff);
-          sum[2] += w * (p & 0xff);
+          const platform::Rgb p = platform::colourOf(
+              platform::laidOver(sprite.at(dx, dy), platform::pixelWord(platform::kWhite)));
+          sum[0] += w * p.r;
+          sum[1] += w * p.g;
+          sum[2] += w * p.b;
           weights += w;
         }
       }

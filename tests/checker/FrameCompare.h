@@ -48,7 +48,7 @@ std::optional<platform::Point> firstDifference(const platform::FrameBuffer& a,
                                                const platform::FrameBuffer& b,
                                                const platform::Rect& area);
 
-// "device pixel (x, y): 0xffRRGGBB, expected 0xffRRGGBB"
+// "device pixel (x, y): 0x<pixel word>, expected 0x<pixel word>"
 std::string pixelDifference(const platform::FrameBuffer& seen, const platform::FrameBuffer& right,
                             platform::Point at);
 

@@ -51,6 +51,7 @@ TEST(DesktopIdentityTest, TheSmallestIconStillShowsThePiecesInTheBoardsColours) 
 // so a taskbar finds the entry, its name and its icon for the running window.
 TEST(DesktopIdentityTest, TheApplicationIdNamesTheDesktopEntryAndItsIcon) {
   identifyAsDesktopApplication();
+  giveWindowsTheProgramIcon();
   const QString entry = QStringLiteral(AVL_DESKTOP_ENTRY);
   EXPECT_EQ(QGuiApplication::desktopFileName() + ".desktop", QFileInfo(entry).fileName());
   EXPECT_EQ(support::desktopEntryValue(entry, "Icon"), QGuiApplication::desktopFileName());

@@ -14,16 +14,13 @@ cd "$(dirname "$0")/../.."
 mkdir -p build
 log=$PWD/build/install-test.log
 : >"$log"
-as_root=()
-if ((EUID != 0)); then as_root=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
 
 fail() {
   echo "install test: $*" >&2
   exit 1
 }
 apt_get() {
-  "${as_root[@]}" apt-get "$@" >>"$log" 2>&1 || fail "apt-get $* failed; its output is in $log"
+  scripts/apt-get.sh "$@" >>"$log" 2>&1 || fail "apt-get $* failed; its output is in $log"
 }
 installed() {
   dpkg-query -W -f='${Status}' avl-board 2>/dev/null | grep -q 'ok installed'
@@ -34,9 +31,28 @@ if installed; then
   apt_get purge -y avl-board
 fi
 
-echo "apt-get install $deb"
+# The package manager is busy, as it is when unattended upgrades run after a desktop boots: the
+# lock is held for a few seconds, and the install waits for it instead of failing.
+lock_holder=$(mktemp)
+cat >"$lock_holder" <<'HOLD'
+import fcntl, os, sys, time
+fd = os.open('/var/lib/dpkg/lock-frontend', os.O_RDWR | os.O_CREAT, 0o640)
+fcntl.lockf(fd, fcntl.LOCK_EX)
+print('locked', flush=True)
+time.sleep(float(sys.argv[1]))
+HOLD
+sudo_python=(python3)
+if ((EUID != 0)); then sudo_python=(sudo python3); fi
+coproc holder { "${sudo_python[@]}" "$lock_holder" 5; }
+read -r _ <&"${holder[0]}" || fail "could not hold the package manager's lock"
+echo "apt-get install $deb, while another program holds the package manager's lock for 5 s"
+started=$SECONDS
 apt_get install -y "$deb"
+wait "$holder_PID" 2>/dev/null || true
+rm -f "$lock_holder"
 installed || fail "avl-board is not installed after apt-get install"
+grep -q "waiting up to" "$log" || fail "apt-get did not say that it waits for the lock"
+((SECONDS - started >= 4)) || fail "the install did not wait for the lock"
 mapfile -t paths < <(dpkg-query -L avl-board)
 
 entry=$(dpkg-query -L avl-board | grep -E '^/usr/share/applications/[^/]+\.desktop$') ||

@@ -95,6 +95,23 @@ TEST_F(DrawingAheadTest, ADrawingPaintingMadeMeanwhileStays) {
   EXPECT_EQ(&pixelsOnly->Picture().spriteAt(2), drawing.drawingOf(pixelsOnly->Picture()));
 }
 
+// A picture that only hidden controls carry (the edge leaning right, before any edge is turned)
+// is drawn when a control first shows it; one that a hidden control shares with a shown one is
+// drawn ahead.
+TEST_F(DrawingAheadTest, APictureOnlyHiddenControlsCarryIsDrawnWhenFirstShown) {
+  TImage& hiddenOnly = addImage(TPicture(Bitmap(2, 2, kBlack)), {50, 0});
+  hiddenOnly.Visible = false;
+  TImage& hiddenTwin = addImage(first->Picture(), {60, 0});
+  hiddenTwin.Visible = false;
+  DrawingAhead drawing(form, 2);
+  drawing.draw();
+  EXPECT_EQ(drawing.drawingOf(hiddenOnly.Picture()), nullptr);
+  EXPECT_EQ(drawing.drawingOf(hiddenTwin.Picture()), drawing.drawingOf(first->Picture()));
+  ASSERT_NE(drawing.drawingOf(hiddenTwin.Picture()), nullptr);
+  drawing.handOver();
+  EXPECT_EQ(hiddenOnly.Picture().spriteAt(2).width(), 4) << "drawn when asked for";
+}
+
 TEST_F(DrawingAheadTest, HandingOverBeforeDrawingGivesNothing) {
   DrawingAhead drawing(form, 2);
   drawing.handOver();

@@ -99,6 +99,45 @@ TEST(Sprite, WhatNoShapeCoversIsSeeThroughAndCostsNothing) {
   EXPECT_EQ(sprite.at(10, 2) >> 24, 255u);
 }
 
+// A thin stick across its box keeps the words of its spans only, and reads the same as the
+// picture drawn whole: see-through everywhere else.
+TEST(Sprite, KeepsOnlyTheWordsOfItsSpans) {
+  const VectorArt art{20, 20, {{kBlack, {{{{1, 0}, {3, 0}, {20, 17}, {20, 19}}}}}}};
+  const Sprite sprite(art, 2.0);
+  std::size_t spanned = 0;
+  for (int y = 0; y < sprite.height(); ++y) {
+    const Sprite::Span span = sprite.span(y);
+    spanned += static_cast<std::size_t>(span.end - span.first);
+    for (int x = 0; x < sprite.width(); ++x) {
+      if (x >= span.first && x < span.end) continue;
+      EXPECT_EQ(sprite.at(x, y), 0u) << x << ", " << y;
+    }
+    if (span.end > span.first) {
+      EXPECT_NE(sprite.at(span.first, y) >> kAlphaShift, 0u) << "row " << y << " starts covered";
+      EXPECT_NE(sprite.at(span.end - 1, y) >> kAlphaShift, 0u) << "row " << y << " ends covered";
+    }
+  }
+  EXPECT_EQ(sprite.wordsKept(), spanned);
+  EXPECT_LT(sprite.wordsKept() * 4, static_cast<std::size_t>(sprite.width() * sprite.height()));
+}
+
+// Words given whole keep the same spans as the drawing would, and read back as given.
+TEST(Sprite, WordsGivenWholeReadBackAsGiven) {
+  const std::vector<std::uint32_t> words{0u,          0xff000000u, 0u, 0x80404040u,  //
+                                         0u,          0u,          0u, 0u,           //
+                                         0xffffffffu, 0u,          0u, 0u};
+  const Sprite sprite(4, 3, words);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(sprite.at(x, y), words[static_cast<std::size_t>(y * 4 + x)]);
+  EXPECT_EQ(sprite.span(0).first, 1);
+  EXPECT_EQ(sprite.span(0).end, 4);
+  EXPECT_EQ(sprite.span(1).end, 0) << "an empty row";
+  EXPECT_EQ(sprite.span(2).first, 0);
+  EXPECT_EQ(sprite.span(2).end, 1);
+  EXPECT_EQ(sprite.wordsKept(), 4u);
+}
+
 TEST(Sprite, APartlyCoveredPixelBlendsWithWhatLiesBeneath) {
   const std::uint32_t grey = 0xfff0f0f0u;
   EXPECT_EQ(laidOver(0u, grey), grey);

@@ -5,6 +5,9 @@
 #include "XSession.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 #include <QProcessEnvironment>
 
 namespace avl::xvfb {
@@ -35,6 +38,15 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& unset,
   run.out = QString::fromUtf8(program.readAllStandardOutput());
   run.err = QString::fromUtf8(program.readAllStandardError());
   return run;
+}
+
+QImage exportedLayout(const QString& caption, int scale) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("layout.png");
+  const ProgramRun run =
+      runProgram({"--export", caption, "--scale", QString::number(scale), "-o", file});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace avl::xvfb

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -25,5 +26,8 @@ struct ProgramRun {
 ProgramRun runProgram(const QStringList& arguments, const QStringList& unset = {},
                       const QList<QPair<QString, QString>>& set = {},
                       const QString& shellSetup = {});
+
+// The layout area as --export draws it at a scale: the core's own frame, without a window.
+QImage exportedLayout(const QString& caption, int scale);
 
 }  // namespace avl::xvfb

@@ -19,16 +19,6 @@ namespace {
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kButtonFace = qRgb(240, 240, 240);
 
-// The layout area as --export draws it at a scale: the core's own frame, without a window.
-QImage exported(const QString& caption, int scale) {
-  QTemporaryDir folder;
-  const QString file = folder.filePath("layout.png");
-  const ProgramRun run =
-      runProgram({"--export", caption, "--scale", QString::number(scale), "-o", file});
-  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
-
 // The screen's pixels over the layout area of the board.
 QImage layoutOnScreen(const QImage& shot, QPoint origin, QSize size) {
   return shot.copy(QRect(origin, size)).convertToFormat(QImage::Format_RGB32);
@@ -82,7 +72,7 @@ TEST_P(ScaledWindow, ShowsTheBoardAtDeviceResolution) {
   const QImage shot = screenshot();
   const QPoint origin = board.boardOrigin(shot);
   ASSERT_GE(origin.x(), 0) << "no divider 2 pixels wide and 1250 long";
-  const QImage expected = exported("Grundstellung", 2);
+  const QImage expected = exportedLayout("Grundstellung", 2);
   ASSERT_EQ(expected.size(), QSize(1688, 1266));
   const QImage shown = layoutOnScreen(shot, origin, expected.size());
   EXPECT_TRUE(shown == expected) << "the window shows the core's scale-2 frame pixel for pixel";
@@ -129,8 +119,9 @@ TEST(ScaledWindowPicture, ScaleOneEnlargedBesideScaleTwo) {
   const QString folder = qEnvironmentVariable("AVL_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "AVL_SCREENSHOT_DIR not set";
   const QRect part(0, 0, 184, 200);
-  const QImage one = exported("Grundstellung", 1).copy(part).scaled(part.size() * 2);
-  const QImage two = exported("Grundstellung", 2).copy(QRect(part.topLeft() * 2, part.size() * 2));
+  const QImage one = exportedLayout("Grundstellung", 1).copy(part).scaled(part.size() * 2);
+  const QImage two =
+      exportedLayout("Grundstellung", 2).copy(QRect(part.topLeft() * 2, part.size() * 2));
   QImage sideBySide(one.width() * 2 + 16, one.height(), QImage::Format_RGB32);
   sideBySide.fill(Qt::white);
   QPainter painter(&sideBySide);

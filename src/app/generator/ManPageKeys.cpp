@@ -18,7 +18,7 @@ namespace {
 
 // Text as roff reads it: a backslash doubled, a line never starting with a period or an
 // apostrophe, which roff would take for a request.
-std::string roff(std::string text) {
+std::string roff(const std::string& text) {
   std::string out;
   for (const char c : text) {
     if (c == '\\')

@@ -138,10 +138,15 @@ export class Board {
     return areas;
   }
 
-  // The canvas pixels as the canvas takes them, read straight from the module's memory.
+  // The canvas's size in device pixels, which the frame takes on its next repaint.
+  canvasSize() {
+    return { width: this.module._avl_canvas_width(), height: this.module._avl_canvas_height() };
+  }
+
+  // The frame as the canvas takes it: the board's own frame in the module's memory, which the
+  // board draws in the canvas's byte order; as of the last repaint.
   canvasPixels() {
-    const width = this.module._avl_canvas_width();
-    const height = this.module._avl_canvas_height();
+    const { width, height } = this.canvasSize();
     const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer,
                                         this.module._avl_canvas_bytes(), width * height * 4);
     return { width, height, bytes };
@@ -415,8 +420,21 @@ async function inlinedWasm() {
 }
 
 // The module's script defines createBoardModule as a page-wide name before this module runs.
-// `languages`: what the Board constructor takes.
+// The page instantiates the WebAssembly itself and lets go of its bytes: handed to the module as
+// they are, they would stay in memory as long as the page. `languages`: what the Board
+// constructor takes.
 export async function loadBoard(languages) {
-  const wasmBinary = await inlinedWasm();
-  return new Board(await globalThis.createBoardModule({ wasmBinary }), languages);
+  let wasm = await inlinedWasm();
+  const module = await new Promise((resolve, reject) => {
+    globalThis.createBoardModule({
+      instantiateWasm(imports, receiveInstance) {
+        // The bytes are copied when the call is made.
+        WebAssembly.instantiate(wasm, imports)
+          .then(({ instance }) => receiveInstance(instance), reject);
+        wasm = null;
+        return {};
+      },
+    }).then(resolve, reject);
+  });
+  return new Board(module, languages);
 }

@@ -38,8 +38,9 @@ export class CanvasView {
     }
   }
 
-  // An ImageData over the board's own canvas bytes, made again only when the memory under it
-  // has moved (the module's memory grows with the window).
+  // An ImageData over the board's frame itself, in the module's memory: the canvas's one copy
+  // of the frame is its own. Made again only when the memory under it has moved (the module's
+  // memory grows with the window) or the frame has another size.
   imageOf(board) {
     const { width, height, bytes } = board.canvasPixels();
     if (!this.image || this.image.data.buffer !== bytes.buffer ||

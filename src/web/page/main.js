@@ -145,7 +145,7 @@ function fitOnce() {
     shown = { width, height, scale: layout.scale };
     board.setScale(layout.scale);
     board.resize(width, height);
-    const frame = board.canvasPixels();
+    const frame = board.canvasSize();
     canvasView.resize(frame.width, frame.height, layout.canvasPerCss);
   }
   place.scale = layout.canvasPerCss;
