@@ -50,17 +50,18 @@ std::string lessonStateJson(const lesson::LessonRun& run) {
     tasks += "{\"title\":" + jsonString(lesson::taskName(progress.lesson.tasks[i])) +
              ",\"tries\":" + std::to_string(summed.tries) + ",\"solved\":" + flag(task.solved) +
              ",\"solutionShown\":" + flag(task.solutionShown) +
-             ",\"credit\":" + shareOfTask(task.credit) + ",\"lastCode\":" + jsonString(task.lastCode) +
+             ",\"credit\":" + shareOfTask(task.credit) +
+             ",\"lastCode\":" + jsonString(task.lastCode) +
              ",\"checked\":" + flag(task.misses > 0 || task.solved || !task.lastCode.empty()) + "}";
   }
-  return "{\"current\":" + std::to_string(progress.current) + ",\"finished\":" +
-         flag(run.finished()) + ",\"score\":" + std::to_string(summary.score) + ",\"tasks\":[" +
-         tasks + "]}";
+  return "{\"current\":" + std::to_string(progress.current) +
+         ",\"finished\":" + flag(run.finished()) + ",\"score\":" + std::to_string(summary.score) +
+         ",\"tasks\":[" + tasks + "]}";
 }
 
 std::string lessonAboutJson(const lesson::Lesson& lesson) {
-  return "{\"text\":" + jsonString(lesson::writeLesson(lesson)) + ",\"title\":" +
-         jsonString(lesson.title) + ",\"mastery\":" +
+  return "{\"text\":" + jsonString(lesson::writeLesson(lesson)) +
+         ",\"title\":" + jsonString(lesson.title) + ",\"mastery\":" +
          (lesson.mastery ? std::to_string(*lesson.mastery) : std::string("null")) +
          ",\"scorm12Refusal\":" + jsonString(lesson::scorm12Refusal(lesson)) + "}";
 }

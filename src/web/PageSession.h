@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Session.h"
-#include "web/PageClock.h"
 #include "platform/Geometry.h"
+#include "web/PageClock.h"
 
 // The board's C interface for the page is plain functions over numbers and strings, kept small
 // and cheap per call, in one file per concern: starting (StartExports.cpp), input

@@ -46,8 +46,8 @@ std::string pageTextsJson() {
          entry("practiceDescription",
                tr("Startet die Übung mit den Fällen, die sich mit ihren eigenen Steinen lösen "
                   "lassen, Aufgabe für Aufgabe; der Fortschritt bleibt in diesem Browser")) +
-         "," + entry("lesson", tr("Übung")) + "," +
-         entry("leaveLesson", tr("Übung verlassen")) + "," +
+         "," + entry("lesson", tr("Übung")) + "," + entry("leaveLesson", tr("Übung verlassen")) +
+         "," +
          entry("leaveLessonDescription",
                tr("Zurück zum freien Brett; der Fortschritt der Übung bleibt in diesem "
                   "Browser")) +

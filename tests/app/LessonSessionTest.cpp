@@ -215,8 +215,7 @@ struct ChangeOfProgress {
 
 const ChangeOfProgress kChangesOfProgress[] = {
     {"aCheck", [](Session& s) { s.check(); }, true, ProgressChange::Checked},
-    {"theSolutionShown", [](Session& s) { s.showSolution(); }, true,
-     ProgressChange::SolutionShown},
+    {"theSolutionShown", [](Session& s) { s.showSolution(); }, true, ProgressChange::SolutionShown},
     {"theNextTask", [](Session& s) { s.nextTask(); }, true, ProgressChange::NewTask},
     {"startingAgain", [](Session& s) { s.startAgain(); }, true, ProgressChange::StartedAgain},
     {"aCheckInReview",

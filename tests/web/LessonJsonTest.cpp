@@ -51,8 +51,9 @@ TEST(LessonJson, AFreshLessonHasEveryTaskUntouched) {
 }
 
 TEST(LessonJson, ChecksTheSolutionShownAndTheSummaryAreWrittenAsTheyCount) {
-  lesson::LessonRun run(lessonOf("tasks=4.1,5.3.3,avl1.BCAEQwJC-gQKDEwQKCyAQ8DEwQ8CrwSgDMQSg("
-                                 "Mein Baum);tries=3"));
+  lesson::LessonRun run(
+      lessonOf("tasks=4.1,5.3.3,avl1.BCAEQwJC-gQKDEwQKCyAQ8DEwQ8CrwSgDMQSg("
+               "Mein Baum);tries=3"));
   // Task 1: the case as laid out (a try), then its solution: solved on the second try, half.
   const app::Arrangement start = run.taskArrangement();
   run.checked(judgedAs(run, start), app::writeCode(start).code);
@@ -91,9 +92,10 @@ TEST(LessonJson, TheSmallestCreditIsWrittenExactly) {
 }
 
 TEST(LessonJson, WhatALessonIsGoesWithItsCanonicalText) {
-  EXPECT_EQ(lessonAboutJson(lessonOf(" mastery = 80 ; tasks = 4.1 , 4.2 ; title = Übung 3: Rotation! ")),
-            "{\"text\":\"title=Übung 3: Rotation!;tasks=4.1,4.2;tries=3;mastery=80\","
-            "\"title\":\"Übung 3: Rotation!\",\"mastery\":80,\"scorm12Refusal\":\"\"}");
+  EXPECT_EQ(
+      lessonAboutJson(lessonOf(" mastery = 80 ; tasks = 4.1 , 4.2 ; title = Übung 3: Rotation! ")),
+      "{\"text\":\"title=Übung 3: Rotation!;tasks=4.1,4.2;tries=3;mastery=80\","
+      "\"title\":\"Übung 3: Rotation!\",\"mastery\":80,\"scorm12Refusal\":\"\"}");
   EXPECT_EQ(lessonAboutJson(lessonOf("tasks=5.1")),
             "{\"text\":\"tasks=5.1;tries=3\",\"title\":\"\",\"mastery\":null,"
             "\"scorm12Refusal\":\"\"}");

@@ -238,7 +238,8 @@ export const lessonScenarios = [
       const defaultLesson = 'tasks=4.1,4.2,4.3.1,4.3.2,4.3.3,5.1,5.2,5.3.1,5.3.2,5.3.3;tries=3';
       assert.equal((await addressOf(boardPage)).search, lessonQuery(defaultLesson),
                    '"Üben" puts its lesson into the address');
-      assert.deepEqual(Object.keys(await keptProgress(boardPage)).sort(), [defaultLesson, lesson]);
+      assert.deepEqual(Object.keys(await keptProgress(boardPage)).sort(),
+                       [defaultLesson, lesson].sort());
       assert.deepEqual(await boardPage.problems(), []);
     },
   },
@@ -355,12 +356,13 @@ export const lessonScenarios = [
       assert.equal((await panelOf(boardPage)).text,
                    'Aufgabe 1 von 1: Fall 4.2 – gleiche den Baum an x aus');
       await click(boardPage, '#lesson-check');
-      await expectStatus(boardPage, 'Knoten');
+      await expectStatus(boardPage, 'Knoten', '2 von 3 übrig');
       await reload(boardPage);
       assert.equal((await panelOf(boardPage)).text,
                    'Aufgabe 1 von 1: Fall 4.2 – gleiche den Baum an x aus');
+      // Nothing was kept: the try the first check cost is not remembered.
       await click(boardPage, '#lesson-check');
-      await expectStatus(boardPage, 'Knoten', '1 von 3 übrig');
+      await expectStatus(boardPage, 'Knoten', '2 von 3 übrig');
       assert.deepEqual(await boardPage.problems(), []);
     },
   },
