@@ -52,7 +52,7 @@ void LessonOnBoard::announcePanel() {
 check::Verdict LessonOnBoard::check(std::string_view layoutCode) {
   finishShow();
   check::Verdict verdict = run_->judge(placementsOf(form_));
-  if (readOnly_ || run_->finished()) {
+  if (readOnly_) {
     status_.announce(verdict.message);
     return verdict;
   }

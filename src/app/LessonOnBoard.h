@@ -57,7 +57,8 @@ class LessonOnBoard {
   bool readOnly() const { return readOnly_; }
 
   // A check in the lesson: judged against the task, counted, and the status says the verdict
-  // with what it counted. The verdict, for the board to show as every check's.
+  // with what it counted. The verdict, for the board to show as every check's. Only while a
+  // task is on: the summary has none to judge against.
   check::Verdict check(std::string_view layoutCode);
   // On to the next task (its arrangement laid out), or to the summary.
   void nextTask();

@@ -263,10 +263,12 @@ void Session::check() {
   focus_.closeRun();
   lesson_.finishShow();
   steps_.takeStep();
-  // In a lesson the task decides what is right, and the status says what the check counted.
-  check::Verdict verdict = lesson_.running() ? lesson_.check(layoutCode().code)
-                                             : check::judge(placementsOf(form_), chosenCase());
-  if (!lesson_.running()) announce(verdict.message);
+  // In a lesson the task decides what is right, and the status says what the check counted. At
+  // the summary no task is left to judge against: the board is judged as without a lesson.
+  const bool byTask = lesson_.running() && !lesson_.run()->finished();
+  check::Verdict verdict =
+      byTask ? lesson_.check(layoutCode().code) : check::judge(placementsOf(form_), chosenCase());
+  if (!byTask) announce(verdict.message);
   verdict_.show(std::move(verdict));
   showMarks();
 }

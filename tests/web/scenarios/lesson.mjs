@@ -215,6 +215,13 @@ export const lessonScenarios = [
       assert.equal(summary.text, '1 von 2 Aufgaben gelöst, 50 von 100 Punkten: abgeschlossen');
       assert.deepEqual(summary.buttons, summaryButtons);
       assert.equal(summary.focused, 'lesson-start-again', 'the focus went on with the panel');
+      // At the summary no task is left: Ctrl+Enter judges the board as it lies, counting nothing.
+      const keptAtSummary = await keptProgress(boardPage);
+      await chord(boardPage, 'Control', 'Enter');
+      const atSummary = await expectStatus(boardPage, 'Richtig');
+      assert.ok(!atSummary.includes('angerechnet'), `nothing counted: "${atSummary}"`);
+      assert.equal((await panelOf(boardPage)).text, summary.text);
+      assert.deepEqual(await keptProgress(boardPage), keptAtSummary);
 
       await boardPage.keyboard.press(' ');
       assert.equal((await panelOf(boardPage)).text,

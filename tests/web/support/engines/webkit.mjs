@@ -81,15 +81,19 @@ async function startDriver(scale, { reducedMotion = false } = {}) {
   throw new Error(`${driverProgram} did not start`);
 }
 
-// In the page: counts the pointer events it sees, so that the test waits for each real input to
-// arrive before it goes on.
-function watchInput() {
-  window.avlInput = { count: 0, x: 0, y: 0 };
-  for (const type of ['pointermove', 'pointerdown', 'pointerup']) {
-    window.addEventListener(type, (event) => {
-      window.avlInput = { count: window.avlInput.count + 1, x: event.clientX, y: event.clientY };
-    }, { capture: true });
+// In the page: the count of pointer events it has seen, so that the test waits for each real
+// input to arrive before it goes on. The counting starts with the first call in each page that
+// is loaded, a page reloaded by a scenario as well.
+function inputCountWatched() {
+  if (!window.avlInput) {
+    window.avlInput = { count: 0, x: 0, y: 0 };
+    for (const type of ['pointermove', 'pointerdown', 'pointerup']) {
+      window.addEventListener(type, (event) => {
+        window.avlInput = { count: window.avlInput.count + 1, x: event.clientX, y: event.clientY };
+      }, { capture: true });
+    }
   }
+  return window.avlInput.count;
 }
 
 class WebKitSession {
@@ -131,12 +135,11 @@ class WebKitSession {
   // Finds where the page lies on the screen: the X pointer moved to two screen points, the page
   // tells where it saw them.
   async measurePlace() {
-    await this.evaluate(watchInput);
     const seen = [];
     for (const point of [{ x: 300, y: 300 }, { x: 400, y: 380 }]) {
       const at = { x: windowCorner.x * this.scale + point.x,
                    y: (windowCorner.y + toolbarHeight) * this.scale + point.y };
-      const before = await this.evaluate(() => window.avlInput.count);
+      const before = await this.evaluate(inputCountWatched);
       xdotool('mousemove', at.x, at.y);
       const client = await this.waitForInput(before);
       seen.push({ at, client });
@@ -169,7 +172,7 @@ class WebKitSession {
     // Outside the page nothing reaches it, unless a button is held.
     const heard = [...this.buttonsHeld.values()].some((held) => held) ||
         await this.inViewport(x, y);
-    const before = await this.evaluate(() => window.avlInput.count);
+    const before = await this.evaluate(inputCountWatched);
     xdotool('mousemove', at.x, at.y);
     this.pointer = at;
     if (heard) await this.waitForInput(before);
@@ -177,7 +180,7 @@ class WebKitSession {
   }
 
   async button(action, button) {
-    const before = await this.evaluate(() => window.avlInput.count);
+    const before = await this.evaluate(inputCountWatched);
     xdotool(action, xButtons[button]);
     this.buttonsHeld.set(button, action === 'mousedown');
     await this.waitForInput(before);
