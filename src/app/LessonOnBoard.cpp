@@ -20,7 +20,7 @@ void LessonOnBoard::start(lesson::Lesson lesson) {
   readOnly_ = false;
   layOutTask();
   announcePanel();
-  progressChanged();
+  progressChanged(ProgressChange::Started);
 }
 
 std::string LessonOnBoard::resume(const lesson::Lesson& lesson, std::string_view savedProgress) {
@@ -58,7 +58,7 @@ check::Verdict LessonOnBoard::check(std::string_view layoutCode) {
   }
   const lesson::CheckResult result = run_->checked(verdict, layoutCode);
   status_.announce(result.status);
-  progressChanged();
+  progressChanged(ProgressChange::Checked);
   return verdict;
 }
 
@@ -68,7 +68,7 @@ void LessonOnBoard::nextTask() {
   run_->nextTask();
   layOutTask();
   announcePanel();
-  progressChanged();
+  progressChanged(ProgressChange::NewTask);
 }
 
 void LessonOnBoard::startAgain() {
@@ -77,7 +77,7 @@ void LessonOnBoard::startAgain() {
   run_->startAgain();
   layOutTask();
   announcePanel();
-  progressChanged();
+  progressChanged(ProgressChange::StartedAgain);
 }
 
 LessonPanel LessonOnBoard::panel() const {
@@ -89,6 +89,7 @@ LessonPanel LessonOnBoard::panel() const {
   shown.canCheck = !shown.finished;
   shown.canShowSolution = !shown.finished && !readOnly_;
   shown.canGoOn = !shown.finished && !readOnly_;
+  shown.canStartAgain = !readOnly_;
   return shown;
 }
 
@@ -113,10 +114,13 @@ bool LessonOnBoard::showSolution(const cases::Case* chosen, const Arrangement& f
   }
   if (run_) {
     run_->solutionShown();
-    progressChanged();
+    progressChanged(ProgressChange::SolutionShown);
   }
   stepAnnounced_ = show_->stepNow();
   status_.announce(show_->caption());
+  // Jumping, the first step's arrangement shows at once: the next deadline is the second
+  // step's.
+  layOut(form_, show_->arrangementNow());
   return true;
 }
 

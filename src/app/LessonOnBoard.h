@@ -26,8 +26,14 @@ struct LessonPanel {
   bool canCheck = false;
   bool canShowSolution = false;
   bool canGoOn = false;  // "Nächste Aufgabe": the task was solved, or the student gives up on it
+  bool canStartAgain = false;  // "Neu beginnen": not in review
   bool readOnly = false;
 };
+
+// What changed a lesson's progress last, for a host that reports the lesson to a course as it
+// goes: a check, a new task (or the summary), starting again; starting the lesson, and the
+// solution shown.
+enum class ProgressChange { None, Started, Checked, NewTask, StartedAgain, SolutionShown };
 
 // A lesson on the board, and a case's solution shown: the lesson's run (lesson::LessonRun) with
 // the board beside it, each of its steps laid out on the board, and the solution's show played
@@ -62,6 +68,7 @@ class LessonOnBoard {
   // Changes whenever the progress changes (a check, a new task, the solution shown, starting
   // again): a host saves the progress when it sees a new number.
   std::uint64_t progressChanges() const { return progressChanges_; }
+  ProgressChange lastChange() const { return lastChange_; }
   std::string progressText() const { return run_ ? run_->progressText() : std::string(); }
 
   // The solution shown: in a lesson the task's, else the case last chosen (`chosen`). Whether
@@ -80,7 +87,10 @@ class LessonOnBoard {
  private:
   void layOutTask();
   void announcePanel();
-  void progressChanged() { ++progressChanges_; }
+  void progressChanged(ProgressChange why) {
+    ++progressChanges_;
+    lastChange_ = why;
+  }
 
   TForm1& form_;
   StatusArea& status_;
@@ -89,6 +99,7 @@ class LessonOnBoard {
   std::optional<lesson::SolutionShow> show_;
   std::size_t stepAnnounced_ = 0;
   std::uint64_t progressChanges_ = 0;
+  ProgressChange lastChange_ = ProgressChange::None;
   bool readOnly_ = false;
   bool reducedMotion_ = false;
 };

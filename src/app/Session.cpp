@@ -267,9 +267,10 @@ void Session::check() {
   lesson_.finishShow();
   steps_.takeStep();
   // In a lesson the task decides what is right, and the status says what the check counted.
-  check::Verdict verdict = lesson_.running() ? lesson_.check(layoutCode().code)
-                                             : check::judge(placementsOf(form_), chosenCase());
-  if (!lesson_.running()) announce(verdict.message);
+  const bool byTask = lesson_.running();
+  check::Verdict verdict =
+      byTask ? lesson_.check(layoutCode().code) : check::judge(placementsOf(form_), chosenCase());
+  if (!byTask) announce(verdict.message);
   verdict_.show(std::move(verdict));
   showMarks();
 }

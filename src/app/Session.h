@@ -168,6 +168,8 @@ class Session {
   // A new number whenever the lesson's progress changed: save progressText() then.
   std::uint64_t progressChanges() const { return lesson_.progressChanges(); }
   std::string progressText() const { return lesson_.progressText(); }
+  // What changed it last: a course hears of checks, new tasks and starting again.
+  ProgressChange lastProgressChange() const { return lesson_.lastChange(); }
   // Whether the saved progress the lesson started with could not be taken up (and so must be
   // left as it is until the student starts again).
   bool savedProgressRefused() const { return savedProgressRefused_; }

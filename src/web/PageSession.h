@@ -13,8 +13,9 @@
 // The board's C interface for the page is plain functions over numbers and strings, kept small
 // and cheap per call, in one file per concern: starting (StartExports.cpp), input
 // (InputExports.cpp), the frame (FrameExports.cpp), what the board shows beside its frame
-// (ShownExports.cpp), undo, links and the clipboard (TravelExports.cpp), and what assistive
-// technology is told (AccessExports.cpp). They share the one running session here.
+// (ShownExports.cpp), undo, links and the clipboard (TravelExports.cpp), what assistive
+// technology is told (AccessExports.cpp), and a lesson (LessonExports.cpp). They share the one
+// running session here.
 
 namespace avl::web {
 

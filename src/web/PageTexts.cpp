@@ -42,7 +42,22 @@ std::string pageTextsJson() {
          entry("copyLinkDescription",
                tr("Legt die Adresse dieser Seite mit dem Brett, wie es jetzt liegt, in die "
                   "Zwischenablage")) +
-         ",\"commands\":{" + commands + "}}";
+         "," + entry("practice", tr("Üben")) + "," +
+         entry("practiceDescription",
+               tr("Startet die Übung mit den Fällen, die sich mit ihren eigenen Steinen lösen "
+                  "lassen, Aufgabe für Aufgabe; der Fortschritt bleibt in diesem Browser")) +
+         "," + entry("lesson", tr("Übung")) + "," + entry("leaveLesson", tr("Übung verlassen")) +
+         "," +
+         entry("leaveLessonDescription",
+               tr("Zurück zum freien Brett; der Fortschritt der Übung bleibt in diesem "
+                  "Browser")) +
+         "," + entry("copyResult", tr("Mein Ergebnis kopieren")) + "," +
+         entry("copyResultDescription",
+               tr("Legt den Fortschritt der Übung als Text in die Zwischenablage, zum Senden an "
+                  "die Lehrperson")) +
+         "," + entry("resultCopied", tr("Das Ergebnis ist in der Zwischenablage.")) + "," +
+         entry("lessonRefused", tr("Die Übung aus der Adresse lässt sich nicht starten: {0}")) +
+         "," + entry("close", tr("Schließen")) + ",\"commands\":{" + commands + "}}";
 }
 
 }  // namespace avl::web

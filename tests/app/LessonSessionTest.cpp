@@ -152,6 +152,10 @@ TEST_F(LessonSessionTest, WithReducedMotionThePiecesJumpFromStepToStep) {
   ASSERT_TRUE(board.showingSolution());
   const std::vector<Arrangement> steps = lesson::solutionArrangements(caseNumbered("4.3.1"));
   ASSERT_EQ(steps.size(), 2u) << "a double rotation: two single ones";
+  EXPECT_EQ(board.arrangement(), steps[0]) << "the first step shows before any tick";
+  ASSERT_TRUE(board.nextDeadline());
+  EXPECT_EQ(*board.nextDeadline() - clock.now(), lesson::SolutionShow::kStepTime)
+      << "the next thing to show is the second step";
   clock.advance(platform::Clock::Time{10});
   board.tick();
   EXPECT_EQ(board.arrangement(), steps[0]) << "the first step at once, no glide";
@@ -198,6 +202,72 @@ TEST_F(LessonSessionTest, SavedProgressIsTakenUpAndAnUnreadableOneIsLeftAlone) {
       << "the status says the saved progress was not taken up: " << broken.status().text;
   broken.startAgain();
   EXPECT_FALSE(broken.savedProgressRefused()) << "starting again lets the host save anew";
+}
+
+// Each action that changes the progress, with what it says changed it: a course reports checks,
+// new tasks and starting again. Actions that change nothing leave both the number and the
+// reason as they were.
+struct ChangeOfProgress {
+  const char* name;
+  void (*act)(Session&);
+  bool changes;
+  ProgressChange why;
+};
+
+const ChangeOfProgress kChangesOfProgress[] = {
+    {"aCheck", [](Session& s) { s.check(); }, true, ProgressChange::Checked},
+    {"theSolutionShown", [](Session& s) { s.showSolution(); }, true, ProgressChange::SolutionShown},
+    {"theNextTask", [](Session& s) { s.nextTask(); }, true, ProgressChange::NewTask},
+    {"startingAgain", [](Session& s) { s.startAgain(); }, true, ProgressChange::StartedAgain},
+    {"aCheckInReview",
+     [](Session& s) {
+       s.setLessonReadOnly(true);
+       s.check();
+     },
+     false, ProgressChange::Started},
+    {"aCheckAtTheSummary",
+     [](Session& s) {
+       s.nextTask();
+       s.nextTask();
+       const std::uint64_t atSummary = s.progressChanges();
+       s.check();
+       EXPECT_EQ(s.progressChanges(), atSummary);
+     },
+     true, ProgressChange::NewTask},
+};
+
+TEST_F(LessonSessionTest, EveryChangeOfTheProgressSaysWhatChangedIt) {
+  for (const ChangeOfProgress& change : kChangesOfProgress) {
+    SCOPED_TRACE(change.name);
+    ASSERT_EQ(board.startLesson(kLesson), "");
+    EXPECT_EQ(board.lastProgressChange(), ProgressChange::Started);
+    const std::uint64_t before = board.progressChanges();
+    change.act(board);
+    EXPECT_EQ(board.progressChanges() > before, change.changes);
+    EXPECT_EQ(board.lastProgressChange(), change.why);
+    board.leaveLesson();
+  }
+}
+
+TEST_F(LessonSessionTest, InReviewTheProgressShowsAndNothingChangesIt) {
+  ASSERT_EQ(board.startLesson(kLesson), "");
+  board.check();
+  const std::string progress = board.progressText();
+  board.setLessonReadOnly(true);
+  const LessonPanel panel = board.lessonPanel();
+  EXPECT_TRUE(panel.readOnly);
+  EXPECT_TRUE(panel.canCheck) << "a check still says what the board holds";
+  EXPECT_FALSE(panel.canShowSolution);
+  EXPECT_FALSE(panel.canGoOn);
+  EXPECT_FALSE(panel.canStartAgain);
+  board.check();
+  board.showSolution();
+  board.nextTask();
+  board.startAgain();
+  EXPECT_FALSE(board.showingSolution());
+  EXPECT_EQ(board.progressText(), progress);
+  board.setLessonReadOnly(false);
+  EXPECT_TRUE(board.lessonPanel().canStartAgain);
 }
 
 TEST_F(LessonSessionTest, TheLastTaskLeadsToTheSummaryAndStartingAgainToTheFirstTask) {

@@ -12,7 +12,10 @@
 //   press <button> <x> <y>        release <button> <x> <y> [area]
 //   key <key> [ctrl] [shift]      keyup <key>                 capture-lost
 //   open <layout code>            paste <text up to the line's end>
-// with <button> left, right or middle and <key> escape, control, other, z, y, c or v.
+//   lesson <lesson text>          check        solution        next-task       start-again
+//   reduced-motion                wait <milliseconds>
+// with <button> left, right or middle and <key> escape, control, other, z, y, c or v. The clock
+// stands still but for `wait`, which moves it on and lets the board do what fell due.
 // The output holds the bytes R, G, B, A of each device pixel, row by row.
 
 #include <cstdio>
@@ -62,7 +65,7 @@ PointerArea areaNamed(const std::string& name) {
   fail("no area " + name);
 }
 
-void play(avl::app::Session& board, const std::string& line) {
+void play(avl::app::Session& board, avl::testing::FakeClock& clock, const std::string& line) {
   std::istringstream words(line);
   std::string verb;
   words >> verb;
@@ -113,6 +116,25 @@ void play(avl::app::Session& board, const std::string& line) {
     std::getline(words >> std::ws, text);
     board.input().otherInput();
     board.paste(text);
+  } else if (verb == "lesson") {
+    std::string text;
+    std::getline(words >> std::ws, text);
+    const std::string message = board.startLesson(text);
+    if (!message.empty()) fail(message);
+  } else if (verb == "check") {
+    board.check();
+  } else if (verb == "solution") {
+    board.showSolution();
+  } else if (verb == "next-task") {
+    board.nextTask();
+  } else if (verb == "start-again") {
+    board.startAgain();
+  } else if (verb == "reduced-motion") {
+    board.setReducedMotion(true);
+  } else if (verb == "wait") {
+    words >> x;
+    clock.advance(avl::platform::Clock::Time{x});
+    board.tick();
   } else if (verb == "capture-lost") {
     input.captureLost();
   } else if (verb == "leave") {
@@ -134,11 +156,11 @@ int main(int argc, char** argv) {
   if (width <= 0 || height <= 0) fail("the size must be positive");
   if (!(scale > 0)) fail("the scale must be above 0");
 
-  const avl::testing::FakeClock clock;
+  avl::testing::FakeClock clock;
   avl::app::Session board(clock);
   board.setScale(scale);
   board.resizeClient(width, height);
-  for (std::string line; std::getline(std::cin, line);) play(board, line);
+  for (std::string line; std::getline(std::cin, line);) play(board, clock, line);
   board.repaint();
 
   const avl::platform::FrameBuffer& frame = board.frame();

@@ -4,14 +4,17 @@
 //
 // Usage: node tests/web/take-screenshots.mjs <folder> [--all]
 //   writes web-page.png (a case laid out, the "Fall 5" menus open), web-phone.png (the board
-//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out) and web-keyboard-en.png (the
-//   English page by keyboard alone, a piece focused) into the folder; with --all also the home
-//   layout, a drag in progress and the hint.
+//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out), web-keyboard-en.png (the
+//   English page by keyboard alone, a piece focused), web-lesson.png (the English page in a
+//   lesson: its panel, a check's verdict) and web-lesson-summary.png (the same lesson's summary
+//   after a wrong check, the rotation checked and the second task's solution shown) into the
+//   folder; with --all also the home layout, a drag in progress and the hint.
 
 import { join } from 'node:path';
 
 import { chromium } from './support/engines/chromium.mjs';
 import { tabTo } from './scenarios/board-keyboard.mjs';
+import { singleRotationOfFall41 } from './scenarios/check.mjs';
 import { clickItem, hoverItem } from './scenarios/menu.mjs';
 
 const folder = process.argv[2];
@@ -67,6 +70,31 @@ try {
   await tabTo(english, 'Node X');
   await english.screenshot(join(folder, 'web-keyboard-en.png'));
   await english.close();
+
+  // A lesson in English: its panel above the board, the first task checked as it stands.
+  const lesson = await chromium.open({ viewport: { width: 1000, height: 720 },
+                                       query: '?lang=en&lesson=tasks=4.1,5.3.3;tries=2' });
+  await lesson.clickAt(await lesson.centreOf('#lesson-check'));
+  await lesson.screenshot(join(folder, 'web-lesson.png'));
+
+  // On to its summary: the rotation dragged and checked (half the credit on the second try),
+  // the second task's solution shown and cut short by a key.
+  await lesson.measureBoard();
+  for (const [fromX, fromY, toX, toY] of singleRotationOfFall41) {
+    await lesson.moveTo(fromX, fromY);
+    await lesson.mouse.down();
+    for (let step = 1; step <= 4; ++step) {
+      await lesson.moveTo(fromX + ((toX - fromX) * step) / 4, fromY + ((toY - fromY) * step) / 4);
+    }
+    await lesson.mouse.up();
+  }
+  for (const control of ['#lesson-check', '#lesson-next-task', '#lesson-show-solution']) {
+    await lesson.clickAt(await lesson.centreOf(control));
+  }
+  await lesson.keyboard.press('Escape');
+  await lesson.clickAt(await lesson.centreOf('#lesson-next-task'));
+  await lesson.screenshot(join(folder, 'web-lesson-summary.png'));
+  await lesson.close();
 } finally {
   await chromium.stop();
 }

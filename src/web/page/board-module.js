@@ -308,6 +308,105 @@ export class Board {
     if (!text) return null;
     return { text, x: this.module._avl_verdict_x(), y: this.module._avl_verdict_y() };
   }
+
+  // --- A lesson ---
+
+  // A lesson's canonical text, under which the page keeps its progress; '' for a text that
+  // cannot be read.
+  lessonTextOf(text) {
+    return this.module.ccall('avl_lesson_text_of', 'string', ['string'], [text]);
+  }
+
+  // The lesson that the toolbar's "Üben" starts.
+  defaultLessonText() {
+    return this.module.UTF8ToString(this.module._avl_default_lesson_text());
+  }
+
+  // Starts a lesson where `saved` (a progress string, or '') says it stands: '' or why the text
+  // cannot be read (nothing changes then). A saved progress that cannot be taken up is announced,
+  // and the lesson starts at its first task (savedProgressRefused()).
+  startLesson(text, saved = '') {
+    return this.module.ccall('avl_start_lesson', 'string', ['string', 'string'], [text, saved]);
+  }
+
+  // A course's saved progress of the lesson taken up: '' or why not (nothing changes then).
+  restoreProgress(text, saved) {
+    return this.module.ccall('avl_restore_progress', 'string', ['string', 'string'],
+                             [text, saved]);
+  }
+
+  leaveLesson() {
+    this.module._avl_leave_lesson();
+  }
+
+  inLesson() {
+    return this.module._avl_in_lesson() !== 0;
+  }
+
+  // The panel: {inLesson, text, finished, canCheck, canShowSolution, canGoOn, canStartAgain,
+  // readOnly, showing, savedProgressRefused}. The same object comes back for as long as nothing
+  // of it changed.
+  lessonPanel() {
+    const text = this.module.UTF8ToString(this.module._avl_lesson_panel());
+    if (text !== this.panelText) {
+      this.panelText = text;
+      this.panelRead = JSON.parse(text);
+    }
+    return this.panelRead;
+  }
+
+  showSolution() {
+    this.module._avl_show_solution();
+  }
+
+  nextTask() {
+    this.module._avl_next_task();
+  }
+
+  startAgain() {
+    this.module._avl_start_again();
+  }
+
+  // A new number whenever the progress changed, and what changed it (a ProgressChange code).
+  progressChanges() {
+    return this.module._avl_progress_changes();
+  }
+
+  lastProgressChange() {
+    return this.module._avl_last_progress_change();
+  }
+
+  progressText() {
+    return this.module.UTF8ToString(this.module._avl_progress_text());
+  }
+
+  // Whether the progress the lesson started with could not be taken up: then it is left as it
+  // is until the student starts again.
+  savedProgressRefused() {
+    return this.module._avl_saved_progress_refused() !== 0;
+  }
+
+  // The running lesson: {text (canonical), title, mastery (0..100 or null), scorm12Refusal}, or
+  // null.
+  lessonAbout() {
+    const text = this.module.UTF8ToString(this.module._avl_lesson_about());
+    return text ? JSON.parse(text) : null;
+  }
+
+  // The running lesson as a course reports it: {current, finished, score, tasks: [{title,
+  // tries, solved, solutionShown, credit, lastCode, checked}]}, or null.
+  lessonState() {
+    const text = this.module.UTF8ToString(this.module._avl_lesson_state());
+    return text ? JSON.parse(text) : null;
+  }
+
+  setReducedMotion(reduced) {
+    this.module._avl_set_reduced_motion(reduced ? 1 : 0);
+  }
+
+  setLessonReadOnly(readOnly) {
+    this.module._avl_set_lesson_read_only(readOnly ? 1 : 0);
+  }
 }
 
 // The board's WebAssembly, carried in the page gzip-compressed and in base64.

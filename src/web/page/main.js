@@ -16,6 +16,7 @@ import { ClickSwitch } from './click-switch.js';
 import { CursorView } from './cursor-view.js';
 import { HintView } from './hint-view.js';
 import { attachKeyboard } from './keyboard-input.js';
+import { LessonPage } from './lesson-page.js';
 import { MenuBar } from './menu-bar.js';
 import { PageTools } from './page-tools.js';
 import { PieceElements } from './piece-elements.js';
@@ -48,7 +49,9 @@ let tickTimer = 0;
 // The status area, a live region: what the board announced last, said once per announcement.
 const statusElement = document.getElementById('status');
 let statusShown = board.status().count;
-// What else follows the board after every call into it: the pieces' elements, the switches.
+// What else follows the board after every call into it: the pieces' elements, the switches, a
+// lesson's panel. A follower whose show() gives true changed the bars' size: the board is
+// fitted into the space left.
 const followers = [];
 
 // The board's code in the address, and the clipboard for its keys.
@@ -88,7 +91,12 @@ function showChanges() {
   address.update();
   verdictView.show(board.verdict());
   showStatus();
-  for (const follower of followers) follower.show();
+  let barsChanged = false;
+  for (const follower of followers) barsChanged = follower.show() === true || barsChanged;
+  if (barsChanged) {
+    fitBoard();
+    return;
+  }
   clearTimeout(tickTimer);
   const wait = board.tickWaitMs();
   if (wait >= 0) {
@@ -208,11 +216,15 @@ pageTools.addBoardCommand('check', pageTexts.commands.check, () => {
   board.check();
   showChanges();
 });
+const lessonPage = new LessonPage({ board, texts: pageTexts, pageTools, clipboard, showChanges });
+followers.push(lessonPage);
 attachPointer({ board, canvas, place, showChanges, popupOpen: () => menuBar.isOpen() });
 attachTouch({ board, canvas, place, showChanges, zoom, zoomAllowed: () => view.fitted });
 attachKeyboard(board, showChanges, serveRequest);
 window.addEventListener('resize', fitBoard);
-address.open();
+// A lesson in the address comes first; the board's code in the address is laid out over it
+// where it is the student's own (see LessonPage.openFromAddress).
+if (lessonPage.openFromAddress()) address.open();
 fitBoard();
 followPixelRatio();
 performance.mark('avl-board-painted');

@@ -2,7 +2,7 @@
 
 // The page's own controls, outside the board, in a toolbar beside the menu bar: the switch
 // between the fitted board and the board at its own size (1:1), and the commands that touch
-// users have no keys for (undo, redo, copying a link, checking the board). A toolbar is one stop
+// users have no keys for (undo, redo, copying a link, checking the board, practising). A toolbar is one stop
 // for Tab; Left and Right (Home, End) move between its controls, Space or Enter works one.
 
 export class PageTools {
@@ -76,8 +76,12 @@ export class PageTools {
     };
     if (!(event.key in targets)) return;
     event.preventDefault();
-    const target = buttons[targets[event.key]];
-    for (const button of buttons) button.tabIndex = button === target ? 0 : -1;
+    this.focusButton(buttons[targets[event.key]]);
+  }
+
+  // A control takes the focus, and with it the toolbar's stop for Tab.
+  focusButton(target) {
+    for (const button of this.buttons()) button.tabIndex = button === target ? 0 : -1;
     target.focus();
   }
 }

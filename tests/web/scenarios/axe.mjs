@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // axe-core's checks of WCAG 2.0, 2.1 and 2.2 at levels A and AA, run in the page as it shows
-// itself: at home, with a case laid out, with a menu open, with a piece focused, in English.
+// itself: at home, with a case laid out, with a menu open, with a piece focused, with a lesson's
+// panel, its summary or its notice, in English.
 // axe's source is put into the page by the driver; where the driver can, the page's content
 // security policy is set aside for it, as it would refuse a script of the test's own.
 
@@ -62,6 +63,35 @@ const states = [
     name: 'a piece focused',
     prepare: async (boardPage) => {
       await tabTo(boardPage, 'Knoten Y');
+    },
+  },
+  {
+    name: 'a lesson\'s panel open, its solution being shown',
+    query: '?lang=de&lesson=tasks=4.1,5.3.3;tries=2',
+    prepare: async (boardPage) => {
+      await boardPage.clickAt(await boardPage.centreOf('#lesson-show-solution'));
+      assert.match(await boardPage.evaluate(
+        () => document.getElementById('lesson-caption').textContent), /^Schritt 1 von 1/);
+    },
+  },
+  {
+    name: 'a lesson\'s summary open',
+    query: '?lang=de&lesson=tasks=1,4.2',
+    prepare: async (boardPage) => {
+      await boardPage.clickAt(await boardPage.centreOf('#lesson-check'));
+      for (let task = 0; task < 2; ++task) {
+        await boardPage.clickAt(await boardPage.centreOf('#lesson-next-task'));
+      }
+      assert.equal(await boardPage.evaluate(
+        () => document.querySelectorAll('#lesson-text li').length), 2);
+    },
+  },
+  {
+    name: 'a lesson in the address that cannot be read, said in the panel\'s place',
+    query: '?lang=de&lesson=tasks=',
+    prepare: async (boardPage) => {
+      assert.equal(await boardPage.evaluate(
+        () => document.getElementById('lesson-notice').hidden), false);
     },
   },
   {

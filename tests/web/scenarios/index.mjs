@@ -6,7 +6,7 @@
 //   screen beside the mouse), mobile (a tablet's or a phone's screen: a finger as the primary
 //   pointer), clock (the page's clock stands still until the scenario moves it), query (what
 //   follows the file's address; by default '?lang=de', which pins the board's own language),
-//   beforeOpening(session);
+//   reducedMotion (the browser says the user asked for less motion), beforeOpening(session);
 // - needs: what the engine must be able to do (touch, pen, pointerOutside, touchScrolling,
 //   pixelRatioChange, fractionalScale, initScript, clipboardPictures, accessibilityTree: the
 //   session's accessibilityTree()); an engine that lacks one says why
@@ -22,6 +22,7 @@ import { checkScenarios } from './check.mjs';
 import { clickToMoveScenarios } from './click-to-move.mjs';
 import { hintScenarios } from './hint.mjs';
 import { languageScenarios } from './language.mjs';
+import { lessonScenarios } from './lesson.mjs';
 import { menuScenarios } from './menu.mjs';
 import { mouseScenarios } from './mouse.mjs';
 import { pageScenarios } from './page.mjs';
@@ -50,4 +51,5 @@ export const scenarios = [
   ...grouped('axe', axeScenarios),
   ...grouped('travel', travelScenarios),
   ...grouped('check', checkScenarios),
+  ...grouped('lesson', lessonScenarios),
 ];

@@ -45,7 +45,7 @@ async function click(boardPage, selector) {
 }
 
 // Reloads the page as the user does, and waits for its board to be painted again.
-async function reload(boardPage) {
+export async function reload(boardPage) {
   await boardPage.evaluate(() => {
     window.avlBeforeReload = true;
     setTimeout(() => window.location.reload(), 0);
@@ -65,9 +65,9 @@ async function reload(boardPage) {
 // with text of its own. An engine's driver may reach the clipboard from outside, as another
 // program (WebKit lets a page reach it only from the user's own input); else the page reaches
 // it, granted the clipboard by the driver where it can (Chromium through its protocol).
-const clipboardBefore = 'the clipboard before the key';
+export const clipboardBefore = 'the clipboard before the key';
 
-async function putText(boardPage, text) {
+export async function putText(boardPage, text) {
   if (boardPage.session.putClipboardText) {
     boardPage.session.putClipboardText(text);
     return;
@@ -100,7 +100,7 @@ async function clipboardContents(boardPage) {
 }
 
 // What the clipboard holds once it holds new text (the picture is written after the key).
-async function copied(boardPage) {
+export async function copied(boardPage) {
   const end = Date.now() + 10_000;
   for (;;) {
     const read = await clipboardContents(boardPage);
@@ -247,7 +247,7 @@ export const travelScenarios = [
       const captions = await boardPage.evaluate(() => [...document.querySelectorAll(
         '#page-tools button')].map((button) => button.textContent));
       assert.deepEqual(captions, ['Einpassen', 'Klicken statt Ziehen', 'Rückgängig', 'Wiederholen',
-                                 'Link kopieren', 'Prüfen']);
+                                 'Link kopieren', 'Prüfen', 'Üben']);
       const beyondTheWindow = await boardPage.evaluate(() => [...document.querySelectorAll(
         '#page-tools button')].filter((button) => {
         const r = button.getBoundingClientRect();

@@ -139,9 +139,11 @@ export const chromium = {
   // A mobile screen is a phone's or a tablet's: its width is the page's, and its primary
   // pointer is a finger.
   async open({ viewport = { width: 900, height: 700 }, deviceScaleFactor = 1, touch = false,
-               mobile = false, ...options } = {}) {
-    const context = await this.browser.newContext({ viewport, deviceScaleFactor,
-                                                    hasTouch: touch || mobile, isMobile: mobile });
+               mobile = false, reducedMotion = false, ...options } = {}) {
+    const context = await this.browser.newContext({
+      viewport, deviceScaleFactor, hasTouch: touch || mobile, isMobile: mobile,
+      ...(reducedMotion ? { reducedMotion: 'reduce' } : {}),
+    });
     const page = await context.newPage();
     return openBoardPage(this, new ChromiumSession(context, page, { mobile }), options);
   },

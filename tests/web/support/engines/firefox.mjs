@@ -18,6 +18,8 @@ const devices = {
   // A page's clock in whole microseconds rather than whole milliseconds, for the benchmarks:
   // a pointer move takes less than one millisecond.
   preciseClock: { 'privacy.reduceTimerPrecision': false },
+  // The user asked for less motion: prefers-reduced-motion: reduce.
+  reducedMotion: { 'ui.prefersReducedMotion': 1 },
 };
 
 class FirefoxSession extends PageSession {
@@ -83,8 +85,9 @@ export const firefox = {
   },
 
   async open({ viewport = { width: 900, height: 700 }, deviceScaleFactor = 1, touch = false,
-               mobile = false, preciseClock = false, ...options } = {}) {
-    const device = mobile ? 'mobile' : touch ? 'touch' : preciseClock ? 'preciseClock' : 'desktop';
+               mobile = false, preciseClock = false, reducedMotion = false, ...options } = {}) {
+    const device = mobile ? 'mobile' : touch ? 'touch' : preciseClock ? 'preciseClock'
+                 : reducedMotion ? 'reducedMotion' : 'desktop';
     const context = await (await this.browserFor(device)).createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ ...viewport, deviceScaleFactor });

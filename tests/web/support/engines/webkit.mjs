@@ -6,11 +6,14 @@
 // screen, measured once per window: WebKitGTK's WebDriver delivers the release of a right or
 // middle button as button 0 and keeps button 2 held for the rest of the session. Keys go
 // through WebDriver. The pixel ratio is GDK_SCALE's, set when MiniBrowser starts: one driver
-// server per ratio.
+// server per ratio. The user's wish for less motion is GTK's (gtk-enable-animations, read from
+// the settings file of a configuration folder of the driver's own): one driver server for it.
 
 import { spawn, spawnSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 import { BoardPage, pageUrl } from '../board-page.mjs';
 import { WebDriverSession } from '../webdriver-client.mjs';
@@ -50,12 +53,20 @@ function freePort() {
   });
 }
 
-async function startDriver(scale) {
+// GTK's settings with its animations off, which WebKitGTK reports as prefers-reduced-motion:
+// reduce; the configuration folder that holds them.
+function reducedMotionConfig() {
+  const folder = mkdtempSync(join(tmpdir(), 'avl-gtk-'));
+  mkdirSync(join(folder, 'gtk-3.0'));
+  writeFileSync(join(folder, 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
+  return folder;
+}
+
+async function startDriver(scale, { reducedMotion = false } = {}) {
   const port = await freePort();
-  const child = spawn(driverProgram, [`--port=${port}`], {
-    env: { ...process.env, GDK_SCALE: String(scale) },
-    stdio: 'ignore',
-  });
+  const env = { ...process.env, GDK_SCALE: String(scale) };
+  if (reducedMotion) env.XDG_CONFIG_HOME = reducedMotionConfig();
+  const child = spawn(driverProgram, [`--port=${port}`], { env, stdio: 'ignore' });
   const server = `http://127.0.0.1:${port}`;
   for (let attempt = 0; attempt < 100; ++attempt) {
     try {
@@ -70,15 +81,19 @@ async function startDriver(scale) {
   throw new Error(`${driverProgram} did not start`);
 }
 
-// In the page: counts the pointer events it sees, so that the test waits for each real input to
-// arrive before it goes on.
-function watchInput() {
-  window.avlInput = { count: 0, x: 0, y: 0 };
-  for (const type of ['pointermove', 'pointerdown', 'pointerup']) {
-    window.addEventListener(type, (event) => {
-      window.avlInput = { count: window.avlInput.count + 1, x: event.clientX, y: event.clientY };
-    }, { capture: true });
+// In the page: the count of pointer events it has seen, so that the test waits for each real
+// input to arrive before it goes on. The counting starts with the first call in each page that
+// is loaded, a page reloaded by a scenario as well.
+function inputCountWatched() {
+  if (!window.avlInput) {
+    window.avlInput = { count: 0, x: 0, y: 0 };
+    for (const type of ['pointermove', 'pointerdown', 'pointerup']) {
+      window.addEventListener(type, (event) => {
+        window.avlInput = { count: window.avlInput.count + 1, x: event.clientX, y: event.clientY };
+      }, { capture: true });
+    }
   }
+  return window.avlInput.count;
 }
 
 class WebKitSession {
@@ -120,12 +135,11 @@ class WebKitSession {
   // Finds where the page lies on the screen: the X pointer moved to two screen points, the page
   // tells where it saw them.
   async measurePlace() {
-    await this.evaluate(watchInput);
     const seen = [];
     for (const point of [{ x: 300, y: 300 }, { x: 400, y: 380 }]) {
       const at = { x: windowCorner.x * this.scale + point.x,
                    y: (windowCorner.y + toolbarHeight) * this.scale + point.y };
-      const before = await this.evaluate(() => window.avlInput.count);
+      const before = await this.evaluate(inputCountWatched);
       xdotool('mousemove', at.x, at.y);
       const client = await this.waitForInput(before);
       seen.push({ at, client });
@@ -158,7 +172,7 @@ class WebKitSession {
     // Outside the page nothing reaches it, unless a button is held.
     const heard = [...this.buttonsHeld.values()].some((held) => held) ||
         await this.inViewport(x, y);
-    const before = await this.evaluate(() => window.avlInput.count);
+    const before = await this.evaluate(inputCountWatched);
     xdotool('mousemove', at.x, at.y);
     this.pointer = at;
     if (heard) await this.waitForInput(before);
@@ -166,7 +180,7 @@ class WebKitSession {
   }
 
   async button(action, button) {
-    const before = await this.evaluate(() => window.avlInput.count);
+    const before = await this.evaluate(inputCountWatched);
     xdotool(action, xButtons[button]);
     this.buttonsHeld.set(button, action === 'mousedown');
     await this.waitForInput(before);
@@ -265,9 +279,10 @@ export const webkit = {
     }
   },
 
-  async driverFor(scale) {
-    if (!this.drivers.has(scale)) this.drivers.set(scale, await startDriver(scale));
-    return this.drivers.get(scale);
+  async driverFor(scale, reducedMotion) {
+    const key = `${scale}${reducedMotion ? ', reduced motion' : ''}`;
+    if (!this.drivers.has(key)) this.drivers.set(key, await startDriver(scale, { reducedMotion }));
+    return this.drivers.get(key);
   },
 
   async stop() {
@@ -276,9 +291,9 @@ export const webkit = {
   },
 
   async open({ viewport = { width: 900, height: 700 }, deviceScaleFactor = 1, touch = false,
-               mobile = false, ...options } = {}) {
+               mobile = false, reducedMotion = false, ...options } = {}) {
     if (touch || mobile) throw new Error('WebKitGTK has no touch events');
-    const { server } = await this.driverFor(deviceScaleFactor);
+    const { server } = await this.driverFor(deviceScaleFactor, reducedMotion);
     const driver = await WebDriverSession.start(server, {
       alwaysMatch: {
         browserName: 'MiniBrowser',
