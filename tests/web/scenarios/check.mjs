@@ -12,7 +12,7 @@ import { clickItem } from './menu.mjs';
 // The ten drags of the rotation, from a point on the piece that lies uppermost there to where
 // that point goes, in board pixels: the same as the desktop's tests take
 // (tests/support/SingleRotationDrags.h).
-const singleRotationOfFall41 = [
+export const singleRotationOfFall41 = [
   [560, 20, 20, 80],     // x's label "h" back to the palette
   [660, 200, 810, 350],  // x's right subtree h-3 to (770, 310)
   [520, 30, 670, 180],   // x to (650, 160)
