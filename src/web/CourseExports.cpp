@@ -47,8 +47,7 @@ EMSCRIPTEN_KEEPALIVE const char* avl_lesson_draft(const char* text) {
   const std::string canonical = read.lesson ? avl::lesson::writeLesson(*read.lesson) : "";
   const std::string refusal = read.lesson ? avl::lesson::scorm12Refusal(*read.lesson) : "";
   return draft.hold("{\"text\":" + jsonString(canonical) + ",\"problem\":" +
-                    jsonString(read.message) + ",\"scorm12Refusal\":" + jsonString(refusal) +
-                    "}");
+                    jsonString(read.message) + ",\"scorm12Refusal\":" + jsonString(refusal) + "}");
 }
 
 }  // extern "C"
