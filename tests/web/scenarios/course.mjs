@@ -18,7 +18,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { buildPackage } from '../../../src/web/page/scorm-package.js';
-import { elements, outcomeOf } from '../scorm/support/course.mjs';
+import { elements, outcomeOf, responseOf } from '../scorm/support/course.mjs';
 import { readZip } from '../scorm/support/zip-reader.mjs';
 import { pageFile } from '../support/board-page.mjs';
 import { courseSite, hostRecord, launchDataOf, openCourseHost, unzipped } from '../support/course-host.mjs';
@@ -28,7 +28,8 @@ const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 const buildDir = join(repository, 'build/web');
 const packageFiles = { '1.2': 'avl-board-scorm12.zip', 2004: 'avl-board-scorm2004.zip' };
 // The desktop program, for --lesson-report.
-const desktopProgram = process.env.AVL_DESKTOP_PROGRAM ?? join(repository, 'build/debug/avl-board');
+const desktopProgram = process.env.AVL_DESKTOP_PROGRAM ??
+    join(repository, 'build/debug/src/host/avl-board');
 
 // The default lesson as the core gives it (the build writes its packages from the same).
 function defaultLessonText() {
@@ -396,22 +397,30 @@ async function workThrough(course) {
 
 const lastOutcome = (version, record) => outcomeOf(version, new Map(record.commits.at(-1)));
 
-// The layout codes the platform keeps, judged again by the desktop program as the page judged
-// them; skipped with the reason where the program has no --lesson-report.
-function judgedByDesktop(t, lessonText, suspendData, outcome) {
+// The progress the platform keeps, judged again by the desktop program (--lesson-report): every
+// claim holds, the lesson is the one launched, the score is the one reported, and each task's
+// last code and its credit are the interaction's response and result. Skipped with the reason
+// where the program is not built or has no --lesson-report.
+function judgedByDesktop(t, version, outcome) {
   if (!existsSync(desktopProgram)) {
-    t.diagnostic(`no ${desktopProgram}: the stored codes were not judged by --lesson-report`);
+    t.diagnostic(`no ${desktopProgram}: the kept codes were not judged by --lesson-report`);
     return;
   }
   const help = spawnSync(desktopProgram, ['--help'], { encoding: 'utf8' });
   if (!`${help.stdout}${help.stderr}`.includes('--lesson-report')) {
-    t.diagnostic(`${desktopProgram} has no --lesson-report: the stored codes were not judged`);
+    t.diagnostic(`${desktopProgram} has no --lesson-report: the kept codes were not judged`);
     return;
   }
-  const report = spawnSync(desktopProgram, ['--lesson-report', lessonText],
-                           { input: suspendData, encoding: 'utf8' });
-  assert.equal(report.status, 0, report.stderr);
-  assert.match(report.stdout, new RegExp(`\\b${outcome.score}\\b`), 'the score the page reported');
+  const run = spawnSync(desktopProgram, ['--lesson-report', outcome.suspendData, '--json'],
+                        { encoding: 'utf8' });
+  assert.equal(run.status, 0, `every claim holds: ${run.stdout}${run.stderr}`);
+  const report = JSON.parse(run.stdout);
+  assert.equal(report.lesson, platformLesson);
+  assert.equal(report.score, outcome.score);
+  assert.deepEqual(report.tasks.map(({ code, credit }) => [code && responseOf(version, code),
+                                                           credit > 0 ? 'correct' : 'not']),
+                   outcome.interactions.map(({ response, result }) => [response ?? null,
+                                                                       result === 'correct' ? 'correct' : 'not']));
 }
 
 const platformScenarios = ['1.2', '2004'].flatMap((version) => {
@@ -450,7 +459,7 @@ const platformScenarios = ['1.2', '2004'].flatMap((version) => {
       assert.ok(new Map(values).get(names.suspendData).length <= names.longestSuspendData,
                 `within SCORM ${version}'s bound`);
     }
-    judgedByDesktop(t, platformLesson, outcome.suspendData, outcome);
+    judgedByDesktop(t, version, outcome);
   };
   return [
     withHost('a first launch to the end: score, status and interactions by the credit rule', firstLaunch),
@@ -483,21 +492,24 @@ const platformScenarios = ['1.2', '2004'].flatMap((version) => {
         await again.close();
       }
     }),
-    withHost('review: the progress shows and nothing changes it', Object.assign(async (host) => {
+    withHost('review: read-only, and nothing is written', Object.assign(async (host) => {
+      assert.equal(await host.course.evaluate(() => document.getElementById('lesson-check')
+        .getAttribute('aria-disabled')), 'true', 'no check in a review');
       await clickInFrame(host.course, '#lesson-check');
       const { calls } = await hostRecord(host);
       assert.deepEqual(calls.filter(([call]) => call === 'set' || call === 'commit'), [],
                        'a review writes nothing');
     }, { setup: { data: { review: true } } })),
-    withHost('a platform that refuses every commit: said once, the student works on', Object.assign(async (host) => {
+    withHost('a platform that refuses every commit: said once, the student works on, every commit tried again', Object.assign(async (host) => {
+      // The lesson's first report, at the start, is refused and said.
+      const status = () => host.course.evaluate(() => document.getElementById('status').textContent);
+      assert.match(await status(), /^Die Lernplattform hat den Stand nicht angenommen \((LMSCommit|Commit): 101/);
       await clickInFrame(host.course, '#lesson-check');
-      await clickInFrame(host.course, '#lesson-next-task');
-      const status = await host.course.evaluate(() => document.getElementById('status').textContent);
-      assert.match(status, /Lernplattform/);
-      assert.equal(await host.course.evaluate(() => document.getElementById('lesson-check')
-        .getAttribute('aria-disabled')), 'false', 'the student can still check');
+      assert.doesNotMatch(await status(), /Lernplattform/, 'said once: the check\'s verdict follows');
+      assert.equal(await host.course.evaluate(() => document.getElementById('lesson-next-task')
+        .getAttribute('aria-disabled')), 'false', 'the student works on');
       assert.ok((await hostRecord(host)).calls.filter(([call]) => call === 'commit').length >= 2,
-                'every commit tried again');
+                'the next change commits again');
     }, { setup: { failing: { commit: '101' } } })),
   ];
 });
@@ -523,6 +535,8 @@ const spliceScenarios = [
         assert.ok(reports.length >= 2);
         assert.equal(reports.at(-1).score, 0.25);
         const panel = await host.course.evaluate(() => document.getElementById('lesson-text').textContent);
+        // What the browser kept goes: the host's state alone brings the progress back.
+        await host.inHost(() => localStorage.clear());
         await host.reloadFrame();
         assert.equal(await host.course.evaluate(() => document.getElementById('lesson-text').textContent),
                      panel, 'the host\'s state restored');
