@@ -10,14 +10,15 @@
 // lessons: the page's lessons, { start(text, { inAddress, keepInBrowser }) -> 'resumed' |
 // 'started' | 'refused', facade(followers) -> the running lesson (lesson-facade.js) }, null
 // where the page has none; board.inLesson() and board.defaultLessonText() come with them. A
-// platform keeps the progress itself: the browser's store is left out.
+// platform keeps the progress itself: the browser's store is left out. showChanges() shows what
+// starting the lesson changed.
 
 import { connectCourse } from './course-link.js';
 import { LessonDialog } from './lesson-dialog.js';
 import { ownPageBytes } from './own-page.js';
 
 // Whom the page's lesson is reported to: 'none', 'scorm-1.2', 'scorm-2004' or 'splice'.
-export function startCourse(win, { board, lessons, followers }) {
+export function startCourse(win, { board, lessons, followers, showChanges }) {
   const course = connectCourse(win, { tr: (german) => board.tr(german) });
   if (course.kind === 'none' || !lessons) return 'none';
   if (course.kind === 'splice') {
@@ -31,13 +32,14 @@ export function startCourse(win, { board, lessons, followers }) {
     }
   }
   course.attach(lessons.facade(followers));
+  showChanges();
   return course.kind;
 }
 
 // The course's lesson started where there is a course; else the lecturer's dialog in the
 // toolbar.
-export function attachCourse(win, { board, pageTools, lessons, followers }) {
-  const kind = startCourse(win, { board, lessons, followers });
+export function attachCourse(win, { board, pageTools, lessons, followers, showChanges }) {
+  const kind = startCourse(win, { board, lessons, followers, showChanges });
   if (kind !== 'none') return kind;
   const dialog = new LessonDialog({ board, ownPage: () => ownPageBytes(win.document) });
   const button = pageTools.addCommand(

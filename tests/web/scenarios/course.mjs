@@ -356,6 +356,22 @@ async function skipWithoutLesson(course, t) {
   return true;
 }
 
+// Until check() gives a value, for at most ten seconds: the value.
+async function until(check, what) {
+  const end = Date.now() + 10_000;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`waited in vain for ${what}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+// The lesson panel's text: the task, its tries, or the summary.
+function panelText(course) {
+  return course.evaluate(() => document.getElementById('lesson-text').textContent);
+}
+
 async function clickInFrame(course, selector) {
   const centre = await course.centreOf(selector);
   assert.ok(centre, `${selector} shows`);
@@ -480,26 +496,38 @@ const platformScenarios = ['1.2', '2004'].flatMap((version) => {
       await clickInFrame(host.course, '#lesson-next-task');
       const before = lastOutcome(version, await hostRecord(host));
       assert.equal(before.resumable, true);
-      const panelBefore = await host.course.evaluate(() => document.getElementById('lesson-text').textContent);
+      const panelBefore = await panelText(host.course);
       await host.close();
       const again = await open(engine, {
         data: { entry: 'resume', suspendData: before.suspendData },
       });
       try {
-        assert.equal(await again.course.evaluate(() => document.getElementById('lesson-text').textContent),
-                     panelBefore);
+        assert.equal(await panelText(again.course), panelBefore);
       } finally {
         await again.close();
       }
     }),
-    withHost('review: read-only, and nothing is written', Object.assign(async (host) => {
-      assert.equal(await host.course.evaluate(() => document.getElementById('lesson-check')
-        .getAttribute('aria-disabled')), 'true', 'no check in a review');
+    withHost('review: the kept progress shows read-only, and nothing is written', async (host, { engine }) => {
+      // A wrong check costs a try; the platform keeps the progress.
       await clickInFrame(host.course, '#lesson-check');
-      const { calls } = await hostRecord(host);
-      assert.deepEqual(calls.filter(([call]) => call === 'set' || call === 'commit'), [],
-                       'a review writes nothing');
-    }, { setup: { data: { review: true } } })),
+      const kept = lastOutcome(version, await hostRecord(host)).suspendData;
+      const panelBefore = await panelText(host.course);
+      await host.close();
+      const review = await open(engine, { data: { review: true, suspendData: kept } });
+      try {
+        assert.equal(await panelText(review.course), panelBefore, 'the kept progress shows');
+        const greyed = await review.course.evaluate(() => ['lesson-show-solution', 'lesson-next-task']
+          .map((id) => document.getElementById(id).getAttribute('aria-disabled')));
+        assert.deepEqual(greyed, ['true', 'true'], 'no solution, no next task in a review');
+        await clickInFrame(review.course, '#lesson-check');
+        assert.equal(await panelText(review.course), panelBefore, 'a check changes nothing');
+        const { calls } = await hostRecord(review);
+        assert.deepEqual(calls.filter(([call]) => call === 'set' || call === 'commit'), [],
+                         'a review writes nothing');
+      } finally {
+        await review.close();
+      }
+    }),
     withHost('a platform that refuses every commit: said once, the student works on, every commit tried again', Object.assign(async (host) => {
       // The lesson's first report, at the start, is refused and said.
       const status = () => host.course.evaluate(() => document.getElementById('status').textContent);
@@ -530,16 +558,21 @@ const spliceScenarios = [
         await clickInFrame(host.course, '#lesson-check');
         await dragRotation(host.course);
         await clickInFrame(host.course, '#lesson-check');
-        const { splice } = await hostRecord(host);
-        const reports = splice.filter(({ subject }) => subject === 'SPLICE.reportScoreAndState');
-        assert.ok(reports.length >= 2);
-        assert.equal(reports.at(-1).score, 0.25);
-        const panel = await host.course.evaluate(() => document.getElementById('lesson-text').textContent);
+        // Messages arrive in their own tasks: the host is asked until the second report is there.
+        const reports = await until(async () => {
+          const { splice } = await hostRecord(host);
+          const made = splice.filter(({ subject }) => subject === 'SPLICE.reportScoreAndState');
+          return made.length >= 2 ? made : null;
+        }, 'two reports');
+        assert.equal(reports[0].score, 0, 'the wrong check earned nothing');
+        assert.equal(reports.at(-1).score, 0.25, 'the second try half of one task of two');
+        assert.match(reports.at(-1).state, /^avlp/);
+        assert.equal((await hostRecord(host)).splice[0].subject, 'SPLICE.getState');
+        const panel = await panelText(host.course);
         // What the browser kept goes: the host's state alone brings the progress back.
         await host.inHost(() => localStorage.clear());
         await host.reloadFrame();
-        assert.equal(await host.course.evaluate(() => document.getElementById('lesson-text').textContent),
-                     panel, 'the host\'s state restored');
+        await until(async () => (await panelText(host.course)) === panel, 'the host\'s state restored');
       } finally {
         await host.close();
       }
