@@ -10,15 +10,16 @@
 // lessons: the page's lessons, { start(text, { inAddress, keepInBrowser }) -> 'resumed' |
 // 'started' | 'refused', facade(followers) -> the running lesson (lesson-facade.js) }, null
 // where the page has none; board.inLesson() and board.defaultLessonText() come with them. A
-// platform keeps the progress itself: the browser's store is left out. showChanges() shows what
-// starting the lesson changed.
+// platform keeps the progress itself: the browser's store is left out. fitBoard() fits the board
+// into the room the bars leave, once they have changed (a lesson's panel, the toolbar's button),
+// and shows what changed.
 
 import { connectCourse } from './course-link.js';
 import { LessonDialog } from './lesson-dialog.js';
 import { ownPageBytes } from './own-page.js';
 
 // Whom the page's lesson is reported to: 'none', 'scorm-1.2', 'scorm-2004' or 'splice'.
-export function startCourse(win, { board, lessons, followers, showChanges }) {
+export function startCourse(win, { board, lessons, followers, fitBoard }) {
   const course = connectCourse(win, { tr: (german) => board.tr(german) });
   if (course.kind === 'none' || !lessons) return 'none';
   if (course.kind === 'splice') {
@@ -32,14 +33,14 @@ export function startCourse(win, { board, lessons, followers, showChanges }) {
     }
   }
   course.attach(lessons.facade(followers));
-  showChanges();
+  fitBoard();
   return course.kind;
 }
 
 // The course's lesson started where there is a course; else the lecturer's dialog in the
 // toolbar.
-export function attachCourse(win, { board, pageTools, lessons, followers, showChanges }) {
-  const kind = startCourse(win, { board, lessons, followers, showChanges });
+export function attachCourse(win, { board, pageTools, lessons, followers, fitBoard }) {
+  const kind = startCourse(win, { board, lessons, followers, fitBoard });
   if (kind !== 'none') return kind;
   const dialog = new LessonDialog({ board, ownPage: () => ownPageBytes(win.document) });
   const button = pageTools.addCommand(
@@ -48,5 +49,6 @@ export function attachCourse(win, { board, pageTools, lessons, followers, showCh
              'Paket für eine Lernplattform (SCORM)'),
     () => dialog.open(button));
   button.setAttribute('aria-haspopup', 'dialog');
+  fitBoard();
   return kind;
 }

@@ -218,7 +218,7 @@ fitBoard();
 followPixelRatio();
 // A course around the page starts its lesson and follows it; alone, the page offers the
 // lecturer's "Lektion vorbereiten". The page's lessons come with the lesson page (null: none).
-attachCourse(window, { board, pageTools, lessons: null, followers, showChanges });
+attachCourse(window, { board, pageTools, lessons: null, followers, fitBoard });
 performance.mark('avl-board-painted');
 // The pieces' elements, there for the keyboard and for assistive technology, follow in the task
 // after the first painted board, so the board shows sooner; until they are there, a screen
