@@ -49,6 +49,16 @@ export function attachCourse(win, { board, pageTools, lessons, followers, fitBoa
              'Paket für eine Lernplattform (SCORM)'),
     () => dialog.open(button));
   button.setAttribute('aria-haspopup', 'dialog');
+  // In a narrow window the toolbar wraps onto rows of its own, and how many can change once the
+  // page has settled (its controls' captions, the other bar's width): the board is fitted again
+  // into the room left whenever the toolbar's height changes.
+  const toolbar = pageTools.toolbar;
+  let toolbarHeight = toolbar.offsetHeight;
+  new ResizeObserver(() => {
+    if (toolbar.offsetHeight === toolbarHeight) return;
+    toolbarHeight = toolbar.offsetHeight;
+    fitBoard();
+  }).observe(toolbar);
   fitBoard();
   return kind;
 }
