@@ -18,15 +18,17 @@ mode="${1:-page}"
 scripts/install-deps.sh "$([[ "$mode" == test ]] && echo test || echo web)"
 cmake --preset web >/dev/null
 
-# The default lesson's two packages, written by the page's own code under node.
-default_lesson='tasks=4.1,4.2,4.3.1,4.3.2,4.3.3,5.1,5.2,5.3.1,5.3.2,5.3.3;tries=3'
+# The default lesson's two packages, written by the page's own code under node; which lesson
+# that is, the core says (avl-default-lesson, the core under node).
 write_packages() {
+  local default_lesson
+  default_lesson="$(node build/web/src/web/avl-default-lesson.js)"
   node src/web/write-packages.mjs --page build/web/avl-board.html --lesson "$default_lesson" \
     --output-dir build/web
 }
 
 if [[ "$mode" != test ]]; then
-  cmake --build --preset web --target avl-board-page
+  cmake --build --preset web --target avl-board-page avl-default-lesson
   write_packages
   echo "The board as a web page: $PWD/build/web/avl-board.html"
   exit 0

@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 node bench/web/page-figures.mjs chromium firefox
 XVFB_SCREEN=2400x1800x24 tests/xvfb/run-under-xvfb.sh node bench/web/page-figures.mjs webkit
-node bench/web/package-figures.mjs
+node bench/web/package-figures.mjs chromium firefox

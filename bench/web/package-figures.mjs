@@ -10,10 +10,15 @@
 //   page's own cost, and once against scorm-again, which adds a platform's checks of each value
 //   (budget: under 1 ms).
 //
-// Usage: node bench/web/package-figures.mjs   (needs the page: scripts/web.sh; and npm ci)
+// - the same package built in the page by its dialog, in a browser (see the end).
+//
+// Usage: node bench/web/package-figures.mjs [chromium] [firefox] [webkit]   (needs the page:
+//        scripts/web.sh; and npm ci)
 // Environment: AVL_PACKAGES (50), AVL_COMMITS (2000).
 
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
 
 import { Scorm12API } from 'scorm-again/scorm12';
@@ -23,10 +28,16 @@ import { buildPackage } from '../../src/web/page/scorm-package.js';
 import { ScormRuntime } from '../../src/web/page/scorm-runtime.js';
 import { pageDocument } from '../../tests/web/scorm/support/page-document.mjs';
 import { WindowStandIn } from '../../tests/web/scorm/support/window-stand-in.mjs';
+import { chromium } from '../../tests/web/support/engines/chromium.mjs';
+import { firefox } from '../../tests/web/support/engines/firefox.mjs';
+import { webkit } from '../../tests/web/support/engines/webkit.mjs';
 
 const packages = Number(process.env.AVL_PACKAGES ?? 50);
 const commits = Number(process.env.AVL_COMMITS ?? 2000);
-const defaultLesson = 'tasks=4.1,4.2,4.3.1,4.3.2,4.3.3,5.1,5.2,5.3.1,5.3.2,5.3.3;tries=3';
+// The default lesson as the core gives it, as the build writes its packages.
+const defaultLesson = execFileSync(
+  'node', [fileURLToPath(new URL('../../build/web/src/web/avl-default-lesson.js', import.meta.url))],
+  { encoding: 'utf8' }).trim();
 
 function summary(times) {
   const sorted = [...times].sort((a, b) => a - b);
@@ -104,4 +115,43 @@ for (const [platform, api] of [['a platform that only accepts', accepting],
   timed(200, () => lesson.check());  // warm up
   console.log(`a commit after a check, against ${platform}: ${summary(timed(commits, () => lesson.check()))} ` +
               '(budget: under 1 ms)');
+}
+
+// --- the package in the page ---
+// The dialog's download of the default lesson's SCORM 2004 package in a real page, from the
+// button's click to the bytes handed to the browser (the page's own bytes read from its document
+// and put together, the manifest, the zip, the blob), in each engine named on the command line
+// (Chromium where none is; WebKitGTK needs an X display). The browser's download itself is left
+// out: the page's link is caught before it starts one.
+const engines = { chromium, firefox, webkit };
+for (const name of process.argv.slice(2).length > 0 ? process.argv.slice(2) : ['chromium']) {
+  const engine = engines[name];
+  if (!engine) throw new Error(`no engine ${name}: chromium, firefox or webkit`);
+  await engine.start();
+  const page = await engine.open({ viewport: { width: 900, height: 700 } });
+  try {
+    const times = await page.evaluate(({ tasks, runs }) => {
+      HTMLAnchorElement.prototype.click = () => {};
+      URL.createObjectURL = () => 'blob:caught';
+      document.getElementById('prepare-lesson').click();
+      for (const label of document.querySelectorAll('#lesson-dialog .lesson-dialog-cases label')) {
+        if (tasks.includes(label.textContent.replace(/^\S+ /, ''))) {
+          document.getElementById(label.htmlFor).click();
+        }
+      }
+      const button = document.getElementById('lesson-dialog-scorm2004');
+      const taken = [];
+      for (let n = 0; n < runs; ++n) {
+        const start = performance.now();
+        button.click();
+        taken.push(performance.now() - start);
+      }
+      return taken;
+    }, { tasks: defaultLesson.replace(/^.*tasks=([^;]*).*$/, '$1').split(','), runs: packages });
+    console.log(`${name}: the default lesson's SCORM 2004 package built in the page by the ` +
+                `dialog: ${summary(times.slice(5))} (budget: under 100 ms)`);
+  } finally {
+    await page.close();
+    await engine.stop();
+  }
 }

@@ -3,12 +3,13 @@
 // Pictures of the page in Chromium for the README, and for looking at what a user sees.
 //
 // Usage: node tests/web/take-screenshots.mjs <folder> [--all]
-//   writes web-page.png (a case laid out, the "Fall 5" menus open), web-phone.png (the board
-//   fitted into a phone's screen in portrait, "Fall 4.3.1" laid out), web-keyboard-en.png (the
-//   English page by keyboard alone, a piece focused), web-lesson.png (the English page in a
-//   lesson: its panel, a check's verdict) and web-lesson-summary.png (the same lesson's summary
-//   after a wrong check, the rotation checked and the second task's solution shown) into the
-//   folder; with --all also the home layout, a drag in progress and the hint.
+//   writes web-page.png (a case laid out, the "Fall 5" menus open), web-lesson-dialog.png (the
+//   lecturer's "Lektion vorbereiten"), web-phone.png (the board fitted into a phone's screen in
+//   portrait, "Fall 4.3.1" laid out), web-keyboard-en.png (the English page by keyboard alone, a
+//   piece focused), web-lesson.png (the English page in a lesson: its panel, a check's verdict)
+//   and web-lesson-summary.png (the same lesson's summary after a wrong check, the rotation
+//   checked and the second task's solution shown) into the folder; with --all also the home
+//   layout, a drag in progress and the hint.
 
 import { join } from 'node:path';
 
@@ -50,6 +51,29 @@ try {
   await hoverItem(boardPage, ['Fall 5', 'Fall 5.3', 'Fall 5.3.2']);
   await boardPage.screenshot(join(folder, 'web-page.png'));
   await boardPage.close();
+
+  // The lecturer's "Lektion vorbereiten" (web-lesson-dialog.png): two cases and the board as it
+  // lies, with a title and a mastery score, the link and the packages offered.
+  const preparing = await chromium.open({ viewport: { width: 1000, height: 1000 } });
+  for (const path of [['Fall 4'], ['Fall 4', 'Fall 4.3'], ['Fall 4', 'Fall 4.3', 'Fall 4.3.1']]) {
+    await clickItem(preparing, path);
+  }
+  await preparing.evaluate(() => document.getElementById('prepare-lesson').click());
+  const fill = { 'Titel der Lektion': 'Rotationen', 'Titel der Aufgabe': 'Mein Baum',
+                 'Punktzahl zum Bestehen (0 bis 100, leer: keine)': '80' };
+  await preparing.evaluate((values) => {
+    const dialog = document.getElementById('lesson-dialog');
+    for (const label of dialog.querySelectorAll('label')) {
+      const control = document.getElementById(label.htmlFor);
+      if (label.textContent in values) control.value = values[label.textContent];
+      if (['Fall 4.1', 'Fall 5.3.3'].includes(label.textContent)) control.checked = true;
+    }
+    document.getElementById('lesson-dialog-add-board').click();
+    dialog.dispatchEvent(new Event('input'));
+    dialog.scrollTop = 0;
+  }, fill);
+  await preparing.screenshot(join(folder, 'web-lesson-dialog.png'));
+  await preparing.close();
 
   // A phone in portrait: the whole board fitted, a case tapped from the menus.
   const phone = await chromium.open({ mobile: true, viewport: { width: 390, height: 844 },

@@ -31,6 +31,18 @@ export class Board {
     return JSON.parse(this.module.UTF8ToString(this.module._avl_menu()));
   }
 
+  // The cases a lesson can set as tasks, in menu order: [{number, caption}], the caption in the
+  // board's language.
+  taskCases() {
+    return JSON.parse(this.module.UTF8ToString(this.module._avl_task_cases()));
+  }
+
+  // A lesson's text as the core reads it for a package: {text (canonical, '' where it cannot be
+  // read), problem, scorm12Refusal ('' where it fits SCORM 1.2)}.
+  lessonDraft(text) {
+    return JSON.parse(this.module.ccall('avl_lesson_draft', 'string', ['string'], [text]));
+  }
+
   // The messages of the page's own controls: {tools, fit, fitDescription, copyLink,
   // copyLinkDescription, commands: {undo, redo, check, clickToMove: {label, tooltip, keys}}}.
   pageTexts() {

@@ -50,6 +50,8 @@ function modifiersOf(event) {
 // own action (pasting comes as the browser's paste event).
 export function attachKeyboard(board, showChanges, serveRequest = () => false) {
   const handle = (event, pressed) => {
+    // A key typed into one of the page's dialogs is the dialog's: the board is behind it.
+    if (event.target instanceof Element && event.target.closest('dialog')) return;
     const [named, character] = boardKey(event);
     const shift = modifiersOf(event);
     const taken = pressed ? board.keyPressed(named, character, shift)

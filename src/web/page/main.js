@@ -13,6 +13,7 @@ import { clampedPan, fittedZoom, layoutBoard, maxZoom } from './board-layout.js'
 import { BoardZoom } from './board-zoom.js';
 import { CanvasView } from './canvas-view.js';
 import { ClickSwitch } from './click-switch.js';
+import { attachCourse } from './course-start.js';
 import { CursorView } from './cursor-view.js';
 import { HintView } from './hint-view.js';
 import { attachKeyboard } from './keyboard-input.js';
@@ -227,6 +228,9 @@ window.addEventListener('resize', fitBoard);
 if (lessonPage.openFromAddress()) address.open();
 fitBoard();
 followPixelRatio();
+// A course around the page starts its lesson and follows it; alone, the page offers the
+// lecturer's "Lektion vorbereiten". The page's lessons come with the lesson page (null: none).
+attachCourse(window, { board, pageTools, lessons: lessonPage, followers, fitBoard });
 performance.mark('avl-board-painted');
 // The pieces' elements, there for the keyboard and for assistive technology, follow in the task
 // after the first painted board, so the board shows sooner; until they are there, a screen

@@ -38,6 +38,15 @@ async function bypassPolicy(session) {
 const states = [
   { name: 'the home layout', prepare: async () => {} },
   {
+    name: 'the dialog "Lektion vorbereiten" open',
+    prepare: async (boardPage) => {
+      await boardPage.evaluate(() => document.getElementById('prepare-lesson').focus());
+      await boardPage.keyboard.press('Enter');
+      assert.equal(await boardPage.evaluate(() => document.getElementById('lesson-dialog').open),
+                   true);
+    },
+  },
+  {
     name: 'a case laid out by the keys',
     prepare: async (boardPage) => {
       for (const key of ['F10', 'ArrowLeft', 'ArrowDown', 'ArrowUp', 'ArrowRight', 'ArrowUp',

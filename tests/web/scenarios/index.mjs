@@ -20,6 +20,7 @@ import { axeScenarios } from './axe.mjs';
 import { boardKeyboardScenarios } from './board-keyboard.mjs';
 import { checkScenarios } from './check.mjs';
 import { clickToMoveScenarios } from './click-to-move.mjs';
+import { courseScenarios } from './course.mjs';
 import { hintScenarios } from './hint.mjs';
 import { languageScenarios } from './language.mjs';
 import { lessonScenarios } from './lesson.mjs';
@@ -52,4 +53,5 @@ export const scenarios = [
   ...grouped('travel', travelScenarios),
   ...grouped('check', checkScenarios),
   ...grouped('lesson', lessonScenarios),
+  ...grouped('course', courseScenarios),
 ];

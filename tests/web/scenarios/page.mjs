@@ -86,10 +86,11 @@ export const pageScenarios = [
                        { width: 1200, height: 800 - menuBarHeight });
       await expectCanvasToMatch(assert, boardPage, [], 'the home layout in a large window');
 
-      await boardPage.session.setViewport({ width: 1000, height: 720 });
-      await boardPage.waitFor(() => document.getElementById('board').width === 1000);
+      // Still wide enough for the menu bar and the toolbar on one row.
+      await boardPage.session.setViewport({ width: 1150, height: 720 });
+      await boardPage.waitFor(() => document.getElementById('board').width === 1150);
       assert.deepEqual(await boardPage.canvasSize(),
-                       { width: 1000, height: 720 - menuBarHeight });
+                       { width: 1150, height: 720 - menuBarHeight });
       await expectCanvasToMatch(assert, boardPage, [], 'the home layout after a resize');
       assert.deepEqual(await boardPage.evaluate(() => {
         const root = document.documentElement;

@@ -247,7 +247,7 @@ export const travelScenarios = [
       const captions = await boardPage.evaluate(() => [...document.querySelectorAll(
         '#page-tools button')].map((button) => button.textContent));
       assert.deepEqual(captions, ['Einpassen', 'Klicken statt Ziehen', 'Rückgängig', 'Wiederholen',
-                                 'Link kopieren', 'Prüfen', 'Üben']);
+                                 'Link kopieren', 'Prüfen', 'Üben', 'Lektion vorbereiten']);
       const beyondTheWindow = await boardPage.evaluate(() => [...document.querySelectorAll(
         '#page-tools button')].filter((button) => {
         const r = button.getBoundingClientRect();

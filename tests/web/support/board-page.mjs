@@ -61,8 +61,11 @@ export class BoardPage {
   }
 
   // The page is ready once its board is painted; a page without a board (`boardless`, the
-  // benchmarks' empty page) once it has marked `avl-wasm-ready`.
-  async ready({ clock = false, boardless = false } = {}) {
+  // benchmarks' empty page) once it has marked `avl-wasm-ready`; a page that holds the board in a
+  // frame (`framed`, a course's host page) once it is open: the scenario waits for its frame
+  // (support/course-host.mjs).
+  async ready({ clock = false, boardless = false, framed = false } = {}) {
+    if (framed) return this;
     if (boardless) {
       await this.waitFor(() => performance.getEntriesByName('avl-wasm-ready').length > 0);
       return this;

@@ -308,6 +308,8 @@ export const webkit = {
       await driver.navigate(options.url ?? pageUrl(options.query));
       const boardPage = await new BoardPage(this, session).ready(options);
       await session.setViewport(viewport);
+      // A host page's frame is measured in the frame (support/course-host.mjs).
+      if (options.framed) return boardPage;
       await session.measurePlace();
       if (!options.boardless) await boardPage.measureBoard();
       return boardPage;
