@@ -119,8 +119,8 @@ bool LessonOnBoard::showSolution(const cases::Case* chosen, const Arrangement& f
   stepAnnounced_ = show_->stepNow();
   status_.announce(show_->caption());
   // Jumping, the first step's arrangement shows at once: the next deadline is the second
-  // step's.
-  layOut(form_, show_->arrangementNow());
+  // step's. Gliding starts where the pieces lie.
+  if (reducedMotion_) layOut(form_, show_->arrangementNow());
   return true;
 }
 
