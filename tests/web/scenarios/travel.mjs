@@ -250,8 +250,10 @@ export const travelScenarios = [
                                  'Link kopieren', 'Prüfen', 'Üben', 'Lektion vorbereiten']);
       const beyondTheWindow = await boardPage.evaluate(() => [...document.querySelectorAll(
         '#page-tools button')].filter((button) => {
+        // Layout in fractions of a pixel may put a button's edge a hair past the window's
+        // (Firefox: 900.00003 in a 900-pixel window): half a pixel is still within it.
         const r = button.getBoundingClientRect();
-        return r.left < 0 || r.right > document.documentElement.clientWidth;
+        return r.left < -0.5 || r.right > document.documentElement.clientWidth + 0.5;
       }).map((button) => button.textContent));
       assert.deepEqual(beyondTheWindow, [], 'every control within the window');
       assert.deepEqual(await commandsEnabled(boardPage), { undo: false, redo: false });
