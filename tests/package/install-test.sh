@@ -44,11 +44,13 @@ HOLD
 sudo_python=(python3)
 if ((EUID != 0)); then sudo_python=(sudo python3); fi
 coproc holder { "${sudo_python[@]}" "$lock_holder" 5; }
+# Bash forgets holder_PID once the holder has ended, which it may have by the install's end.
+holder_pid=$holder_PID
 read -r _ <&"${holder[0]}" || fail "could not hold the package manager's lock"
 echo "apt-get install $deb, while another program holds the package manager's lock for 5 s"
 started=$SECONDS
 apt_get install -y "$deb"
-wait "$holder_PID" 2>/dev/null || true
+wait "$holder_pid" 2>/dev/null || true
 rm -f "$lock_holder"
 installed || fail "avl-board is not installed after apt-get install"
 grep -q "waiting up to" "$log" || fail "apt-get did not say that it waits for the lock"
