@@ -41,8 +41,8 @@ bool safeInName(char c) {
          c == '-';
 }
 
-// Each missing folder of the path made, readable by the user alone, as the XDG base directory
-// specification asks; the system's reason when one cannot be.
+// Each missing folder of the path made, readable by the user alone, as the desktop's rules for
+// state folders ask; the system's reason when one cannot be.
 std::string makeFolders(const std::string& folder) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);

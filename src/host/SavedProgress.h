@@ -19,8 +19,8 @@
 namespace avl::host {
 
 // The user's folder for the board's saved state: $XDG_STATE_HOME/avl-board, or
-// $HOME/.local/state/avl-board where XDG_STATE_HOME is unset, empty or not an absolute path (as
-// the XDG base directory specification says); none without a home either.
+// $HOME/.local/state/avl-board where XDG_STATE_HOME is unset, empty or not an absolute path (the
+// freedesktop.org rule for state folders); none without a home either.
 std::optional<std::string> stateFolder(const std::function<const char*(const char*)>& environment);
 
 // The name of a lesson's file, from its canonical text (lesson::writeLesson): the text's first
