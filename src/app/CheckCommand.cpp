@@ -23,13 +23,7 @@ namespace {
 
 using text::fill;
 using text::tr;
-
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using text::trimmed;
 
 // Input shown back to the user on a terminal: no control characters, and not too long (cut
 // between two characters).

@@ -24,13 +24,7 @@ namespace {
 using lesson::ReportOutcome;
 using text::fill;
 using text::trCommandLine;
-
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using text::trimmed;
 
 // A line of a list that holds no progress: a blank one, or a comment.
 bool isNoProgress(std::string_view line) {

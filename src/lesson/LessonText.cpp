@@ -17,6 +17,7 @@ namespace {
 
 using text::fill;
 using text::tr;
+using text::trimmed;
 
 constexpr std::string_view kTitleKey = "title";
 constexpr std::string_view kTasksKey = "tasks";
@@ -24,15 +25,8 @@ constexpr std::string_view kTriesKey = "tries";
 constexpr std::string_view kMasteryKey = "mastery";
 constexpr std::array<std::string_view, 4> kKeys{kTitleKey, kTasksKey, kTriesKey, kMasteryKey};
 constexpr int kFullScore = 100;
-constexpr std::string_view kBlank = " \t\r\n";
 // ASCII in a title beyond letters and digits.
 constexpr std::string_view kTitlePunctuation = " -.!?:'/";
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;

@@ -62,6 +62,13 @@ std::string_view lookUp(const MessageTable& table, std::string_view german, std:
   return german;
 }
 
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kBlank = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
 std::string shortened(std::string_view text) {
   constexpr std::size_t kShown = 40;
   std::string out;

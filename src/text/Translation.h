@@ -75,4 +75,7 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 // outside printable ASCII as '?', and "..." where the text goes on.
 std::string shortened(std::string_view text);
 
+// A text from outside without the spaces, tabs and line ends around it.
+std::string_view trimmed(std::string_view text);
+
 }  // namespace avl::text
